@@ -1,0 +1,30 @@
+#include "controls/ControlSet.h"
+
+namespace Tavrik::Controls {
+
+Control* ControlSet::resolve(const QString& name) const
+{
+    if (Control* exact = find(name))
+        return exact;
+    const QString suffix = QLatin1Char('.') + name;
+    Control* match = nullptr;
+    for (const auto& control : m_controls) {
+        if (control->name().endsWith(suffix)) {
+            if (match)
+                return nullptr;
+            match = control.get();
+        }
+    }
+    return match;
+}
+
+std::vector<Control*> ControlSet::all() const
+{
+    std::vector<Control*> result;
+    result.reserve(m_controls.size());
+    for (const auto& control : m_controls)
+        result.push_back(control.get());
+    return result;
+}
+
+} // namespace Tavrik::Controls

@@ -1,0 +1,38 @@
+#pragma once
+// A tab strip: captioned tabs that can be hidden, a current tab; changing the tab raises Click.
+#include "controls/Control.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace Tavrik::Controls {
+
+class TabStrip : public Control
+{
+public:
+    TabStrip(QString name, QStringList captions);
+
+    int count() const { return int(m_captions.size()); }
+    const QStringList& captions() const { return m_captions; }
+    QString caption(int tab) const { return tab >= 0 && tab < count() ? m_captions.at(tab) : QString(); }
+    void setCaption(int tab, const QString& caption);
+    bool isTabVisible(int tab) const { return tab >= 0 && tab < count() && m_tabVisible.at(tab); }
+    void setTabVisible(int tab, bool visible);
+
+    int current() const { return m_current; }
+    // Fails outside the tabs; a change raises Click.
+    bool setCurrent(int tab);
+    // The user's click on a tab: always raises Click.
+    bool userSelect(int tab);
+    void onClick(std::function<void()> handler) { m_onClick = std::move(handler); }
+
+    QString printValue() const override { return QString::number(m_current); }
+
+private:
+    QStringList m_captions;
+    QList<bool> m_tabVisible;
+    int m_current = 0;
+    std::function<void()> m_onClick;
+};
+
+} // namespace Tavrik::Controls

@@ -1,0 +1,52 @@
+#pragma once
+// A single- or multi-line text field: text with Change event, key filter, maximum length,
+// insertion point, text colour.
+#include "controls/Control.h"
+
+namespace Tavrik::Controls {
+
+class TextField : public Control
+{
+public:
+    // Returns the key to apply, or 0 to drop it.
+    using KeyFilter = std::function<int(int key)>;
+    static constexpr int Backspace = 8;
+
+    explicit TextField(QString name, QString text = {});
+
+    const QString& text() const { return m_text; }
+    // Raises Change when the text differs; the handler has run when this returns.
+    void setText(const QString& text);
+    void onChange(std::function<void()> handler) { m_onChange = std::move(handler); }
+
+    // A key typed by the user: filter, maximum length, then the text changes.
+    void typeKey(int key);
+    void typeText(const QString& keys);
+    void setKeyFilter(KeyFilter filter) { m_keyFilter = std::move(filter); }
+
+    // Inserts at the insertion point, replacing the selection; the point moves behind the text.
+    void insertAtCursor(const QString& text);
+    int cursorPosition() const { return m_cursor; }
+    void setSelection(int start, int length);
+
+    int maxLength() const { return m_maxLength; }
+    void setMaxLength(int length) { m_maxLength = length; }
+    bool isMultiLine() const { return m_multiLine; }
+    void setMultiLine(bool multiLine) { m_multiLine = multiLine; }
+    quint32 textColor() const { return m_textColor; }
+    void setTextColor(quint32 rgb);
+
+    QString printValue() const override { return m_text; }
+
+private:
+    QString m_text;
+    int m_cursor = 0;
+    int m_selectionLength = 0;
+    int m_maxLength = 0;
+    bool m_multiLine = false;
+    quint32 m_textColor = 0x000000;
+    KeyFilter m_keyFilter;
+    std::function<void()> m_onChange;
+};
+
+} // namespace Tavrik::Controls

@@ -1,0 +1,38 @@
+#pragma once
+// The board's command frames and the judging and parsing of its replies, as pure functions.
+#include <QByteArray>
+
+#include <span>
+
+namespace Tavrik::Link::Frames {
+
+inline constexpr char Start = '$';
+inline constexpr char Cr = '\r';
+inline constexpr char Ack = 0x06;
+// Room of the multi-byte transfer buffer: no transfer carries more bytes.
+inline constexpr int MaxByteCount = 65;
+
+QByteArray writeControlRegister(int address, int value);
+QByteArray readControlRegister(int address);
+QByteArray readBytesRegister(int address, int count);
+QByteArray writeBytesRegister(int address, std::span<const quint8> data);
+// The burst form: the data bytes are the low 8 bits of each value.
+QByteArray writeBytesRegister(int address, std::span<const int> values);
+QByteArray writeStrobeCommand(int code);
+QByteArray resetRadio();
+QByteArray testDevice();
+QByteArray sendDeviceID(int id);
+QByteArray programOTP(int value);
+
+// Reply lengths awaited by the read frames.
+inline constexpr int ReadControlReplyLength = 6;
+constexpr int readBytesReplyLength(int count) { return 2 * count + 2; }
+
+// "$" then the expected echo byte.
+bool isAcknowledged(const QByteArray& reply, char echo = Ack);
+// "$" and the four value digits; a shorter reply fails and leaves value untouched.
+bool parseReadControl(const QByteArray& reply, qint32& value);
+// "$" and 2 x count digits; a shorter reply fails and leaves bytes untouched.
+bool parseReadBytes(const QByteArray& reply, std::span<quint8> bytes);
+
+} // namespace Tavrik::Link::Frames

@@ -1,0 +1,25 @@
+#pragma once
+// Hex and base-2 text conversions shared by the link, the register views and the hex entry boxes.
+#include <QByteArray>
+#include <QString>
+
+namespace Tavrik::Link {
+
+// A nibble 0..15 as its upper-case hex digit.
+char ascii(int nibble);
+// Hex text to number: upper-cased, each character multiplies by 16 and adds its digit value;
+// a character that is no hex digit adds nothing. Empty text gives 0.
+qint64 AHex(QStringView text);
+qint64 AHex(QByteArrayView text);
+// Base-2 digits, most significant first, no leading zeros; 0 gives "".
+QString dec2bin(qint64 value);
+// dec2bin padded on the left with "0" to width digits.
+QString binaryText(qint64 value, int width);
+// The hex shadow of a register value: upper case, at least 2 digits, 4 for register 0x03.
+QString RegisterHexText(int address, qint64 value);
+// Upper-case hex digits of value, zero-padded to digits characters.
+QString hexDigits(qint64 value, int digits);
+// The key filter of the hex entry boxes: returns the key to apply or 0 to drop it.
+int hexKeyFilter(int key, bool allowSpace = false);
+
+} // namespace Tavrik::Link
