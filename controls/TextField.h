@@ -23,6 +23,8 @@ public:
     void typeKey(int key);
     void typeText(const QString& keys);
     void setKeyFilter(KeyFilter filter) { m_keyFilter = std::move(filter); }
+    // The key the filter makes of a typed key (0: dropped).
+    int filterKey(int key) const { return m_keyFilter ? m_keyFilter(key) : key; }
 
     // Inserts at the insertion point, replacing the selection; the point moves behind the text.
     void insertAtCursor(const QString& text);

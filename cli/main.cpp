@@ -1,0 +1,71 @@
+// tavrik-cli: board commands and headless scripts on the tool's core.
+#include "cli/BoardCli.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const char* const helpText =
+    "Usage: tavrik-cli [--port PATH] COMMAND [OPERANDS]\n"
+    "\n"
+    "Talks to a ZQ740 evaluation board (or zq740-sim) over its serial port.\n"
+    "Without --port the board is found as the desktop tools do: COM1..COM16 are probed,\n"
+    "then device ID 5 is set. COM ports map to devices through TAVRIK_PORTS\n"
+    "(comma-separated device paths, the first is COM1) or the machine's serial ports.\n"
+    "\n"
+    "Commands:\n"
+    "  ports              list COM1..COM16 and their devices\n"
+    "  scan               find the board and print its port\n"
+    "  read ADDR          read register ADDR (0..63 or 0x00..0x3F)\n"
+    "  write ADDR VALUE   write VALUE (0..255; 0..4095 for 0x03) to register ADDR\n"
+    "  strobe CODE        send strobe command CODE (0..255)\n"
+    "  reset              reset the radio\n"
+    "\n"
+    "Options:\n"
+    "  --port PATH        use the device PATH, skip the scan\n"
+    "  --help             show this text\n"
+    "  --version          show the version\n"
+    "\n"
+    "Numbers are decimal, or hex with a 0x prefix. Exit status: 0 success, 1 failed\n"
+    "exchange or no board, 2 bad usage.\n";
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList args = app.arguments().mid(1);
+    QString port;
+    QStringList operands;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            out << helpText;
+            return 0;
+        }
+        if (arg == QLatin1String("--version")) {
+            out << "tavrik-cli 2020.08.07\n";
+            return 0;
+        }
+        if (arg == QLatin1String("--port")) {
+            if (i + 1 >= args.size()) {
+                err << "tavrik-cli: --port needs a device path\nTry 'tavrik-cli --help'.\n";
+                return Tavrik::Cli::BadUsage;
+            }
+            port = args.at(++i);
+            continue;
+        }
+        if (arg.startsWith(QLatin1String("--"))) {
+            err << "tavrik-cli: unknown option '" << arg << "'\nTry 'tavrik-cli --help'.\n";
+            return Tavrik::Cli::BadUsage;
+        }
+        operands << arg;
+    }
+    Tavrik::Cli::BoardCli cli(out, err);
+    const int code = cli.run(operands, port);
+    out.flush();
+    err.flush();
+    return code;
+}

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds everything with warnings as errors and runs every suite, then again under
+# AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+./tools/install-deps.sh
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+echo "== Build (warnings as errors)"
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIK_WERROR=ON
+cmake --build build/test -j "$jobs"
+echo "== Tests"
+ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+echo "== Build with AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIK_WERROR=ON -DTAVRIK_SANITIZE=ON \
+      -DTAVRIK_BUILD_BENCH=OFF
+cmake --build build/sanitize -j "$jobs"
+echo "== Tests under the sanitizers"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build/sanitize --output-on-failure -j "$jobs"

@@ -1,0 +1,82 @@
+// Frame bytes and reply parsing of every board command.
+#include "link/Frames.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+using namespace Tavrik::Link;
+
+namespace {
+
+struct FrameCase
+{
+    const char* what;
+    QByteArray frame;
+    QByteArray expected;
+};
+
+} // namespace
+
+TEST(Frames, EveryCommandHasItsExactBytes)
+{
+    const std::array<quint8, 2> fep{0x2C, 0x01};
+    std::array<quint8, 16> sixteen{};
+    const std::array<int, 3> burst{0x1A5, -1, 0x7F};
+    const FrameCase cases[] = {
+        {"write register", Frames::writeControlRegister(0x0B, 0x5A), "$WC0B005A\r"},
+        {"address 0x0A keeps both digits", Frames::writeControlRegister(0x0A, 0x00F5), "$WC0A00F5\r"},
+        {"12-bit FIFO end pointer", Frames::writeControlRegister(0x03, 0x0FFF), "$WC030FFF\r"},
+        {"read register", Frames::readControlRegister(0x1E), "$RC1E\r"},
+        {"read bytes", Frames::readBytesRegister(0x05, 8), "$RB0508\r"},
+        {"write bytes", Frames::writeBytesRegister(0x03, fep), "$WB03022C01\r"},
+        {"write zero bytes", Frames::writeBytesRegister(0x05, std::span<const quint8>()), "$WB0500\r"},
+        {"burst form takes low bytes", Frames::writeBytesRegister(0x20, burst), "$WB2003A5FF7F\r"},
+        {"strobe", Frames::writeStrobeCommand(0x52), "$WS52\r"},
+        {"reset", Frames::resetRadio(), "$S0\r"},
+        {"probe", Frames::testDevice(), "$T\r"},
+        {"device id", Frames::sendDeviceID(5), "$D5\r"},
+        {"device id above 9", Frames::sendDeviceID(12), "$DC\r"},
+        {"OTP", Frames::programOTP(0x3C), "$WP3C\r"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.frame, c.expected) << c.what;
+    EXPECT_EQ(Frames::writeBytesRegister(0x05, sixteen).size(), 40);
+}
+
+TEST(Frames, AcknowledgementNeedsDollarAndEcho)
+{
+    EXPECT_TRUE(Frames::isAcknowledged(QByteArray("$\x06\r")));
+    EXPECT_TRUE(Frames::isAcknowledged(QByteArray("$\x06\r\x01\x02")));
+    EXPECT_FALSE(Frames::isAcknowledged(QByteArray("$\x15\r")));
+    EXPECT_FALSE(Frames::isAcknowledged(QByteArray("$")));
+    EXPECT_FALSE(Frames::isAcknowledged(QByteArray("#\x06\r")));
+    EXPECT_FALSE(Frames::isAcknowledged(QByteArray()));
+}
+
+TEST(Frames, ReadRegisterParsesFourDigitsAndRefusesShortReplies)
+{
+    qint32 value = 7;
+    EXPECT_TRUE(Frames::parseReadControl("$009C\r", value));
+    EXPECT_EQ(value, 156);
+    EXPECT_TRUE(Frames::parseReadControl("$0fff\r", value));
+    EXPECT_EQ(value, 4095);
+
+    value = 7;
+    EXPECT_FALSE(Frames::parseReadControl("$009", value)) << "half a reply is no value";
+    EXPECT_FALSE(Frames::parseReadControl("$009C", value)) << "the full reply ends with CR";
+    EXPECT_FALSE(Frames::parseReadControl("#009C\r", value));
+    EXPECT_EQ(value, 7) << "a failed read keeps the previous value";
+}
+
+TEST(Frames, ReadBytesFillsFromDigitPairs)
+{
+    std::array<quint8, 4> bytes{9, 9, 9, 9};
+    EXPECT_TRUE(Frames::parseReadBytes("$01A0FF7e\r", bytes));
+    EXPECT_EQ(bytes, (std::array<quint8, 4>{0x01, 0xA0, 0xFF, 0x7E}));
+
+    std::array<quint8, 4> kept{9, 9, 9, 9};
+    EXPECT_FALSE(Frames::parseReadBytes("$01A0FF\r", kept));
+    EXPECT_EQ(kept, (std::array<quint8, 4>{9, 9, 9, 9}));
+    EXPECT_EQ(Frames::readBytesReplyLength(8), 18);
+}

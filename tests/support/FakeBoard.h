@@ -1,0 +1,39 @@
+#pragma once
+// An in-process board on a pty: answers each frame with a scripted reply, for replies the
+// virtual board never sends (one byte, half a read).
+#include <QByteArray>
+#include <QList>
+#include <QSocketNotifier>
+#include <QString>
+
+#include <memory>
+
+namespace Tavrik::Testing {
+
+class FakeBoard
+{
+public:
+    FakeBoard();
+    ~FakeBoard();
+    FakeBoard(const FakeBoard&) = delete;
+    FakeBoard& operator=(const FakeBoard&) = delete;
+
+    QString devicePath() const { return m_slavePath; }
+    // The reply to every following frame (empty: stay silent).
+    void setReply(const QByteArray& reply) { m_reply = reply; }
+    // Frames received so far, CR included.
+    const QList<QByteArray>& frames() const { return m_frames; }
+
+private:
+    void readable();
+
+    int m_master = -1;
+    int m_slaveKeepAlive = -1;
+    QString m_slavePath;
+    QByteArray m_pending;
+    QByteArray m_reply;
+    QList<QByteArray> m_frames;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+};
+
+} // namespace Tavrik::Testing

@@ -1,0 +1,37 @@
+#include "ui/Program.h"
+
+#include "app/Tool.h"
+#include "ui/MainWindow.h"
+#include "ui/QtShell.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace Tavrik::Ui {
+
+int runProgram(int argc, char** argv, const App::Variant& variant)
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(variant.name);
+    QApplication::setApplicationVersion(variant.version);
+
+    QtShell shell;
+    App::Tool tool(variant, shell, Link::PortDirectory::fromEnvironment());
+    MainWindow window(tool, shell);
+    tool.startUp(QCoreApplication::applicationDirPath());
+    window.show();
+    if (qEnvironmentVariableIsSet("TAVRIK_STARTUP_REPORT")) {
+        // For the start-up benchmark: time to the first shown window.
+        QApplication::processEvents();
+        std::fprintf(stderr, "first-window-ms %lld\n", static_cast<long long>(sinceStart.elapsed()));
+        if (qgetenv("TAVRIK_STARTUP_REPORT") == "quit")
+            return 0;
+    }
+    return QApplication::exec();
+}
+
+} // namespace Tavrik::Ui

@@ -1,0 +1,113 @@
+#include "ui/QtShell.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace Tavrik::Ui {
+
+App::MessageAnswer QtShell::messageBox(const QString& text, const QString& title, App::MessageButtons buttons,
+                                       App::MessageIcon icon)
+{
+    QMessageBox box(m_main);
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setIcon(icon == App::MessageIcon::Error         ? QMessageBox::Critical
+                : icon == App::MessageIcon::Information ? QMessageBox::Information
+                                                        : QMessageBox::NoIcon);
+    if (buttons == App::MessageButtons::Ok) {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return App::MessageAnswer::Ok;
+    }
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return App::MessageAnswer::Yes;
+    case QMessageBox::No:
+        return App::MessageAnswer::No;
+    default:
+        return App::MessageAnswer::Cancel;
+    }
+}
+
+QString QtShell::qtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList names;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& name = parts.at(i);
+        const QString pattern = QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' '));
+        names << (name.contains(QLatin1Char('(')) ? name : name + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+    }
+    return names.join(QStringLiteral(";;"));
+}
+
+std::optional<QString> QtShell::openFileDialog(const App::FileDialogRequest& request)
+{
+    const QString start = QDir(request.folder).filePath(request.fileName);
+    const QString path = QFileDialog::getOpenFileName(m_main, request.title, start, qtFilter(request.filter));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtShell::saveFileDialog(const App::FileDialogRequest& request)
+{
+    const QString start = QDir(request.folder).filePath(request.fileName);
+    const QString path = QFileDialog::getSaveFileName(m_main, request.title, start, qtFilter(request.filter));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+QWidget* QtShell::window(const QString& name) const
+{
+    return m_windows.value(name).data();
+}
+
+void QtShell::showWindow(const QString& name, bool modal)
+{
+    QWidget* w = window(name);
+    if (!w)
+        return;
+    if (modal) {
+        w->setWindowModality(Qt::ApplicationModal);
+        w->show();
+        // Wait for the window to close without spinning.
+        const QPointer<QWidget> guard(w);
+        while (guard && guard->isVisible())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return;
+    }
+    w->show();
+}
+
+void QtShell::hideWindow(const QString& name)
+{
+    if (QWidget* w = window(name))
+        w->hide();
+}
+
+void QtShell::enableWindow(const QString& name, bool enabled)
+{
+    if (QWidget* w = window(name))
+        w->setEnabled(enabled);
+}
+
+void QtShell::focusWindow(const QString& name)
+{
+    if (QWidget* w = window(name)) {
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void QtShell::pumpEvents()
+{
+    QApplication::processEvents();
+}
+
+} // namespace Tavrik::Ui
