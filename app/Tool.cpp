@@ -1,37 +1,151 @@
 #include "app/Tool.h"
 
+#include "controls/ListBox.h"
+#include "controls/TabStrip.h"
+#include "controls/TextField.h"
+#include "fields/PageWriter.h"
+#include "fields/RegisterPages.h"
+#include "link/AutoScan.h"
+#include "link/LoadAll.h"
+#include "link/StrobeCommands.h"
+#include "link/WriteDispatcher.h"
+#include "registers/ReadBack.h"
+#include "registers/RegisterFile.h"
+#include "registers/RegisterMap.h"
+
 namespace Tavrik::App {
+
+namespace {
+
+const QString MainStrip = QStringLiteral("SSTab1(2)");
+
+} // namespace
 
 Tool::Tool(const Variant& variant, Shell& shell, Link::PortDirectory ports)
     : m_variant(variant), m_shell(shell), m_reporting(m_controls, !variant.isG1()),
-      m_form1(m_controls.add<Controls::Label>(QStringLiteral("Form1"), QString(), Controls::Kind::Window)), m_link(std::move(ports)),
-      m_commands(m_link)
+      m_form1(m_controls.add<Controls::Label>(QStringLiteral("Form1"), QString(), Controls::Kind::Window)),
+      m_link(std::move(ports)), m_commands(m_link)
 {
     m_link.setProgressSink([this](const QString& text) { m_reporting.setStatus(text); });
+    const bool g1 = variant.isG1();
+
+    if (!g1)
+        m_controls.add<Controls::TabStrip>(MainStrip,
+                                           QStringList{QStringLiteral("Register Map(Read Only)"),
+                                                       QStringLiteral("Quick Config")});
+    m_registers = std::make_unique<Registers::RegisterFile>(variant.board);
+    m_pages = std::make_unique<Fields::RegisterPages>(m_controls, g1);
+    m_map = std::make_unique<Registers::RegisterMap>(m_controls, *m_registers, m_state, m_reporting, m_shell);
+    m_readBack = std::make_unique<Registers::ReadBack>(m_commands, m_state, m_reporting, m_shell, variant.board);
+    m_dispatcher = std::make_unique<Link::WriteDispatcher>(*m_registers, m_reporting, m_commands, m_controls, g1);
+    m_pageWriter = std::make_unique<Fields::PageWriter>(*m_registers, m_state, m_reporting, m_shell, m_commands,
+                                                        [this](int address) { m_dispatcher->Cmd_Click(address); });
+    m_strobes = std::make_unique<Link::StrobeCommands>(m_state, m_reporting, m_shell, m_timers, m_commands,
+                                                       m_controls, g1);
+    m_loadAll = std::make_unique<Link::LoadAll>(m_state, m_reporting, m_shell, *m_dispatcher, *m_pageWriter,
+                                                m_controls);
+    m_autoScan = std::make_unique<Link::AutoScan>(m_state, m_reporting, m_shell, m_timers, m_commands, m_controls,
+                                                  g1);
+
+    m_map->setEditorPageHandler([this](int address) {
+        m_pages->showRegisterPage(address);
+        // The older board keeps its code-page windows open all the time.
+        if (!m_variant.isG1())
+            m_pages->showCodeWindowFor(address < Registers::SecondListStart ? address : -1);
+    });
+    m_map->setWriteHandler([this](int address) { m_dispatcher->Cmd_Click(address); });
+    m_map->setReadHandler([this](int address) { m_readBack->readRegister(address); });
+
+    buildFrames();
+    if (!g1) {
+        for (const QString& strip : {QStringLiteral("SSTab1(0)"), QStringLiteral("SSTab1(1)"), MainStrip})
+            m_controls.get<Controls::TabStrip>(strip).onClick([this] { SSTab1_Click(); });
+    }
 }
 
 Tool::~Tool() = default;
 
+void Tool::buildFrames()
+{
+    // Frame "Frequency Setup": its three inputs (the plan itself comes with the field editor).
+    for (const char* name : {"Text_CrystalFreq", "Text_CompFreq", "Text_RFBaseFreq"})
+        m_controls.obtain<Controls::TextField>(QString::fromLatin1(name));
+    // The ID code boxes of the packet page.
+    for (int i = 0; i < 4; ++i)
+        m_controls.obtain<Controls::TextField>(Controls::indexedName(QStringLiteral("Text_IDcode"), i));
+}
+
 void Tool::startUp(const QString& programPath)
 {
+    const bool g1 = m_variant.isG1();
     m_state.Label_Version = m_variant.version;
     m_state.programPath = programPath;
     m_state.dialogFileName.clear();
     m_state.Label_Name = m_variant.name;
     m_form1.setCaption(m_state.Label_Name);
+    if (g1)
+        for (int i = 0; i < 3; ++i)
+            m_pages->codeWindow(i).setVisible(true);
+
     m_link.setPortNumber(1);
     m_state.CommPort_Value = 3;
     m_link.ExpectedEcho = 0x06;
+
+    for (int address = 0; address <= 50; ++address)
+        m_registers->Value[size_t(address)] = 0;
+    for (int i = 0; i < 4; ++i)
+        m_controls.get<Controls::TextField>(Controls::indexedName(QStringLiteral("Text_IDcode"), i))
+            .setText(QStringLiteral("00"));
     m_reporting.activityLog().setText(QStringLiteral(" "));
+
+    m_map->build();
+    m_registers->StoreRegisterValue(0x00, 0);
+
+    m_pages->strip().setCurrent(0);
+    m_map->tabStrip().setCurrent(0);
+    m_controls.get<Controls::TextField>(QStringLiteral("Text_CrystalFreq")).setText(QStringLiteral("12"));
+    m_controls.get<Controls::TextField>(QStringLiteral("Text_CompFreq")).setText(QStringLiteral("12"));
+    m_controls.get<Controls::TextField>(QStringLiteral("Text_RFBaseFreq")).setText(QStringLiteral("2400"));
+    m_map->selectStartLines();
+
     m_state.f_OTPTextButtom = false;
     m_state.f_DSleepTextButtom = false;
     m_state.f_BurstTXButtom = false;
-    if (m_variant.isG1()) {
+    if (g1) {
         m_timers.Timer1_Off();
         m_timers.Timer1.setInterval(10);
     } else {
         m_timers.Timer4_Off();
         m_timers.Timer4.setInterval(10);
+        m_controls.get<Controls::TabStrip>(MainStrip).setCurrent(1);
+    }
+    m_registers->F_ConfigChanged = false;
+}
+
+void Tool::SSTab1_Click()
+{
+    if (m_variant.isG1())
+        return;
+    if (m_controls.get<Controls::TabStrip>(MainStrip).current() == 1) {
+        m_pages->hideCodeWindows();
+        return;
+    }
+    m_pages->showCodeWindowFor(m_map->registerList(0).listIndex());
+}
+
+bool Tool::requestExit()
+{
+    if (!m_registers->F_ConfigChanged)
+        return true;
+    switch (m_shell.messageBox(QStringLiteral("Save changes ?"), m_state.Label_Name, MessageButtons::YesNoCancel,
+                               MessageIcon::None)) {
+    case MessageAnswer::No:
+        return true;
+    case MessageAnswer::Yes:
+        // Only a completed save lets the program end; a cancelled or failed one keeps it open.
+        return m_saveAs && m_saveAs();
+    default:
+        return false;
     }
 }
 

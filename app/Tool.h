@@ -9,6 +9,27 @@
 #include "link/BoardCommands.h"
 #include "link/SerialLink.h"
 
+#include <functional>
+#include <memory>
+
+namespace Tavrik::Registers {
+class RegisterFile;
+class RegisterMap;
+class ReadBack;
+} // namespace Tavrik::Registers
+
+namespace Tavrik::Fields {
+class PageWriter;
+class RegisterPages;
+} // namespace Tavrik::Fields
+
+namespace Tavrik::Link {
+class AutoScan;
+class LoadAll;
+class StrobeCommands;
+class WriteDispatcher;
+} // namespace Tavrik::Link
+
 namespace Tavrik::App {
 
 class Tool
@@ -21,6 +42,14 @@ public:
 
     // The load event of the main window: every start-up step in its order.
     void startUp(const QString& programPath);
+    // "Exit" and the title-bar close: true when the program may end ("Save changes ?" first
+    // when the image changed).
+    bool requestExit();
+    // Saves the configuration through the "Save As" dialog; true when it was saved.
+    void setSaveAs(std::function<bool()> saveAs) { m_saveAs = std::move(saveAs); }
+
+    // Click of any tab strip of SSTab1: shows the code-page window of the selected register.
+    void SSTab1_Click();
 
     const Variant& variant() const { return m_variant; }
     Shell& shell() { return m_shell; }
@@ -30,10 +59,19 @@ public:
     Timers& timers() { return m_timers; }
     Link::SerialLink& link() { return m_link; }
     Link::BoardCommands& commands() { return m_commands; }
+    Registers::RegisterFile& registers() { return *m_registers; }
+    Registers::RegisterMap& registerMap() { return *m_map; }
+    Fields::RegisterPages& registerPages() { return *m_pages; }
+    Fields::PageWriter& pageWriter() { return *m_pageWriter; }
+    Link::WriteDispatcher& dispatcher() { return *m_dispatcher; }
+    Link::StrobeCommands& strobes() { return *m_strobes; }
+    Link::AutoScan& autoScan() { return *m_autoScan; }
     // The main window's model: its caption.
     Controls::Label& mainWindow() { return m_form1; }
 
 private:
+    void buildFrames();
+
     const Variant& m_variant;
     Shell& m_shell;
     ProgramState m_state;
@@ -43,6 +81,16 @@ private:
     Timers m_timers;
     Link::SerialLink m_link;
     Link::BoardCommands m_commands;
+    std::unique_ptr<Registers::RegisterFile> m_registers;
+    std::unique_ptr<Fields::RegisterPages> m_pages;
+    std::unique_ptr<Registers::RegisterMap> m_map;
+    std::unique_ptr<Registers::ReadBack> m_readBack;
+    std::unique_ptr<Link::WriteDispatcher> m_dispatcher;
+    std::unique_ptr<Fields::PageWriter> m_pageWriter;
+    std::unique_ptr<Link::LoadAll> m_loadAll;
+    std::unique_ptr<Link::StrobeCommands> m_strobes;
+    std::unique_ptr<Link::AutoScan> m_autoScan;
+    std::function<bool()> m_saveAs;
 };
 
 } // namespace Tavrik::App

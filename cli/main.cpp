@@ -1,5 +1,9 @@
 // tavrik-cli: board commands and headless scripts on the tool's core.
 #include "cli/BoardCli.h"
+#include "cli/ScriptRunner.h"
+#include "programs/Variants.h"
+
+#include <QFile>
 
 #include <QCoreApplication>
 
@@ -20,6 +24,8 @@ const char* const helpText =
     "  write ADDR VALUE   write VALUE (0..255; 0..4095 for 0x03) to register ADDR\n"
     "  strobe CODE        send strobe command CODE (0..255)\n"
     "  reset              reset the radio\n"
+    "  script [--g1] FILE run a script of control commands on the whole tool without a\n"
+    "                     window (FILE - reads standard input); --g1 builds Tavrik-G1\n"
     "\n"
     "Options:\n"
     "  --port PATH        use the device PATH, skip the scan\n"
@@ -29,6 +35,25 @@ const char* const helpText =
     "Numbers are decimal, or hex with a 0x prefix. Exit status: 0 success, 1 failed\n"
     "exchange or no board, 2 bad usage.\n";
 
+int runScript(QStringList args, QTextStream& out, QTextStream& err)
+{
+    const bool g1 = args.removeAll(QStringLiteral("--g1")) > 0;
+    if (args.size() != 1) {
+        err << "tavrik-cli: script takes [--g1] FILE (or - for standard input)\n";
+        return Tavrik::Cli::BadUsage;
+    }
+    QFile file;
+    const bool opened = args.first() == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                           : (file.setFileName(args.first()), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        err << "tavrik-cli: cannot read " << args.first() << ": " << file.errorString() << "\n";
+        return Tavrik::Cli::BadUsage;
+    }
+    QTextStream script(&file);
+    Tavrik::Cli::ScriptRunner runner(g1 ? Tavrik::Programs::g1Variant() : Tavrik::Programs::g2Variant(), out, err);
+    return runner.run(script);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -37,6 +62,8 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments().mid(1);
+    if (!args.isEmpty() && args.first() == QLatin1String("script"))
+        return runScript(args.mid(1), out, err);
     QString port;
     QStringList operands;
     for (int i = 0; i < args.size(); ++i) {

@@ -30,6 +30,19 @@ public:
         return ref;
     }
 
+    // The control of that name, created first when it does not exist yet. Subsystems that read
+    // a control owned by a page built later use this; the page then finds it in place.
+    template<class T, class... Args>
+    T& obtain(const QString& name, Args&&... args)
+    {
+        if (Control* existing = find(name)) {
+            if (T* typed = dynamic_cast<T*>(existing))
+                return *typed;
+            throw std::logic_error("control of another kind: " + name.toStdString());
+        }
+        return add<T>(name, std::forward<Args>(args)...);
+    }
+
     Control* find(const QString& name) const { return m_byName.value(name, nullptr); }
 
     template<class T>

@@ -99,6 +99,8 @@ TEST(Exchange, FailedRepliesReturnFalse)
         Connected board(sim.devicePath());
         ASSERT_TRUE(board.opened);
         EXPECT_FALSE(board.commands.WriteControlRegister(0x01, 0x60)) << fault;
+        if (QByteArray(fault) == "--nak")
+            continue;  // a NAK answers acknowledged commands only; reads carry data
         board.commands.LastReadValue = 42;
         EXPECT_FALSE(board.commands.ReadControlRegister(0x01)) << fault;
         EXPECT_EQ(board.commands.LastReadValue, 42) << fault;

@@ -1,0 +1,92 @@
+#include "link/AutoScan.h"
+
+#include "controls/Button.h"
+#include "controls/ComboBox.h"
+#include "link/PortScanner.h"
+
+namespace Tavrik::Link {
+
+namespace {
+
+const QString Title = QStringLiteral("Auto Scan Device ...");
+
+} // namespace
+
+AutoScan::AutoScan(App::ProgramState& state, App::Reporting& reporting, App::Shell& shell, App::Timers& timers,
+                   BoardCommands& commands, Controls::ControlSet& controls, bool olderBoard)
+    : m_state(state), m_reporting(reporting), m_shell(shell), m_timers(timers), m_commands(commands),
+      m_controls(controls), m_olderBoard(olderBoard)
+{
+    QStringList ports;
+    for (int port = 1; port <= ComboPorts; ++port)
+        ports << QStringLiteral("COM%1").arg(port);
+    for (const QString& name : comboNames()) {
+        auto& combo = controls.add<Controls::ComboBox>(name);
+        combo.setEntries(ports);
+        combo.setIndex(3);
+    }
+    for (const QString& name : buttonNames())
+        controls.add<Controls::Button>(name, QStringLiteral("Auto Scan")).onClick([this] { Cmd_AutoScan_Click(); });
+    if (!olderBoard)
+        controls.obtain<Controls::Button>(QStringLiteral("Cmd_InitRF(1)"), QStringLiteral("Init. RF"));
+}
+
+QStringList AutoScan::comboNames() const
+{
+    if (m_olderBoard)
+        return {QStringLiteral("Combo_comport")};
+    return {QStringLiteral("Combo_comport(0)"), QStringLiteral("Combo_comport(1)")};
+}
+
+QStringList AutoScan::buttonNames() const
+{
+    if (m_olderBoard)
+        return {QStringLiteral("Cmd_AutoScan")};
+    return {QStringLiteral("Cmd_AutoScan(0)"), QStringLiteral("Cmd_AutoScan(1)")};
+}
+
+void AutoScan::forgetInitialisation()
+{
+    m_state.F_InitCompleted = false;
+    m_timers.Timer1_Off();
+    m_timers.Timer3_Off();
+    for (const char* name : {"Cmd_InitRF(1)", "Cmd_StbyButton", "Cmd_PLLButton", "Cmd_Txbutton", "Cmd_RxButton"})
+        if (auto* button = m_controls.findAs<Controls::Button>(QString::fromLatin1(name)))
+            button->setFaceColor(Controls::NormalFace);
+    m_reporting.Display_Status(QStringLiteral("Auto scan port..."));
+}
+
+void AutoScan::Cmd_AutoScan_Click()
+{
+    if (!m_olderBoard)
+        forgetInitialisation();
+    auto* colouredButton = m_olderBoard ? nullptr : m_controls.findAs<Controls::Button>(QStringLiteral("Cmd_AutoScan(1)"));
+
+    const int port = PortScanner(m_commands, [this](const QString& text) { m_reporting.setStatus(text); }).probePorts();
+    if (port == 0) {
+        m_shell.messageBox(QStringLiteral("No Device Detected!!"), Title, App::MessageButtons::Ok,
+                           App::MessageIcon::Error);
+        m_reporting.setStatus(QStringLiteral("No Device Detected"));
+        if (colouredButton)
+            colouredButton->setFaceColor(Controls::NormalFace);
+        m_state.F_OpenCommport = false;
+        return;
+    }
+    // Port 16 has no item: the combo boxes keep their selection.
+    for (const QString& name : comboNames())
+        m_controls.get<Controls::ComboBox>(name).setIndex(port - 1);
+    if (!m_commands.SendDeviceID(PortScanner::DeviceId)) {
+        m_reporting.setStatus(QStringLiteral("Set Device ID Fail"));
+        return;
+    }
+    m_reporting.setStatus(QStringLiteral("CommPort ") + QString::number(port));
+    m_state.CommPort_Value = port;
+    m_shell.messageBox(QStringLiteral("Device Detected on COM") + QString::number(port), Title,
+                       App::MessageButtons::Ok, App::MessageIcon::Information);
+    m_reporting.setStatus(QStringLiteral("CommPort ") + QString::number(m_state.CommPort_Value));
+    if (colouredButton)
+        colouredButton->setFaceColor(Controls::Orange);
+    m_state.F_OpenCommport = true;
+}
+
+} // namespace Tavrik::Link

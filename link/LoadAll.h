@@ -1,0 +1,29 @@
+#pragma once
+// "Load All": writes the whole image, registers and page banks, in the board's order.
+#include "app/ProgramState.h"
+#include "app/Reporting.h"
+#include "app/Shell.h"
+#include "fields/PageWriter.h"
+#include "link/WriteDispatcher.h"
+
+namespace Tavrik::Link {
+
+class LoadAll
+{
+public:
+    LoadAll(App::ProgramState& state, App::Reporting& reporting, App::Shell& shell, WriteDispatcher& dispatcher,
+            Fields::PageWriter& pages, Controls::ControlSet& controls);
+
+    void Cmd_loadall_Click();
+
+private:
+    void writeRange(int first, int last);
+
+    App::ProgramState& m_state;
+    App::Reporting& m_reporting;
+    App::Shell& m_shell;
+    WriteDispatcher& m_dispatcher;
+    Fields::PageWriter& m_pages;
+};
+
+} // namespace Tavrik::Link

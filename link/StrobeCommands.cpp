@@ -1,0 +1,130 @@
+#include "link/StrobeCommands.h"
+
+#include "app/Delay.h"
+#include "app/Prompts.h"
+
+namespace Tavrik::Link {
+
+namespace {
+
+const QStringList strobeCaptions = {QStringLiteral("Sleep"), QStringLiteral("Idle"),   QStringLiteral("Standby"),
+                                    QStringLiteral("PLL"),   QStringLiteral("RX"),     QStringLiteral("TX"),
+                                    QStringLiteral("FW Rst"), QStringLiteral("FR Rst")};
+
+// The state buttons of the quick configuration page, which mark the last commanded state.
+const QStringList stateButtons = {QStringLiteral("Cmd_StbyButton"), QStringLiteral("Cmd_PLLButton"),
+                                  QStringLiteral("Cmd_Txbutton"), QStringLiteral("Cmd_RxButton")};
+
+} // namespace
+
+StrobeCommands::StrobeCommands(App::ProgramState& state, App::Reporting& reporting, App::Shell& shell,
+                               App::Timers& timers, BoardCommands& commands, Controls::ControlSet& controls,
+                               bool olderBoard)
+    : m_state(state), m_reporting(reporting), m_shell(shell), m_timers(timers), m_commands(commands),
+      m_controls(controls), m_olderBoard(olderBoard),
+      m_txIndex(controls.obtain<Controls::TextField>(QStringLiteral("Text_IDIndex"), QStringLiteral("0"))),
+      m_dsleepText(controls.add<Controls::Button>(QStringLiteral("Command_DSleepText"), QStringLiteral("Tri")))
+{
+    for (int i = 0; i < StrobeButtons; ++i)
+        controls.add<Controls::Button>(Controls::indexedName(QStringLiteral("Cmd_Strobe"), i), strobeCaptions.at(i))
+            .onClick([this, i] { SendStrobe(i); });
+    controls.add<Controls::Button>(QStringLiteral("Cmd_Reset"), QStringLiteral("Reset")).onClick([this] {
+        Cmd_Reset_Click();
+    });
+    controls.add<Controls::Button>(QStringLiteral("Cmd_DSleep"), QStringLiteral("DSlp")).onClick([this] {
+        Cmd_DSleep_Click();
+    });
+    m_dsleepText.onClick([this] { Command_DSleepText_Click(); });
+    if (!olderBoard) {
+        const QStringList captions = {QStringLiteral("Standby"), QStringLiteral("PLL"), QStringLiteral("TX"),
+                                      QStringLiteral("RX")};
+        for (int i = 0; i < stateButtons.size(); ++i)
+            controls.obtain<Controls::Button>(stateButtons.at(i), captions.at(i));
+        controls.get<Controls::Button>(stateButtons.at(0)).onClick([this] { Cmd_StbyButton_Click(); });
+        controls.get<Controls::Button>(stateButtons.at(1)).onClick([this] { Cmd_PLLButton_Click(); });
+    }
+}
+
+int StrobeCommands::strobeCode(int index, int txIndex, bool olderBoard)
+{
+    if (olderBoard)
+        return index * 16 + txIndex;
+    return index == 5 ? 0x50 + txIndex : index;
+}
+
+int StrobeCommands::txIndex() const
+{
+    bool ok = false;
+    const int n = m_txIndex.text().trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+void StrobeCommands::SendStrobe(int index)
+{
+    m_reporting.clearLog();
+    if (!m_state.F_OpenCommport) {
+        App::ErrPrompt_CommPort(m_shell);
+        return;
+    }
+    const bool usesTxIndex = m_olderBoard || index == 5;
+    const int code = strobeCode(index, usesTxIndex ? txIndex() : 0, m_olderBoard);
+    if (!m_commands.WriteStrobeCommand(code & 0xFF)) {
+        m_reporting.setStatus(QStringLiteral("Strobe command Fail"));
+        return;
+    }
+    m_reporting.setStatus(QStringLiteral("Strobe command Completed"));
+    m_reporting.log(QStringLiteral(" > Strobe Command..."));
+    m_reporting.log(QStringLiteral(" ... Ok"));
+}
+
+void StrobeCommands::Cmd_Reset_Click()
+{
+    m_reporting.clearLog();
+    if (!m_state.F_OpenCommport) {
+        App::ErrPrompt_CommPort(m_shell);
+        return;
+    }
+    if (!m_commands.ResetRadio()) {
+        m_reporting.setStatus(QStringLiteral("Reset Radio Fail"));
+        return;
+    }
+    m_reporting.setStatus(QStringLiteral("Reset Radio Completed"));
+    m_reporting.log(QStringLiteral(" > Reset RF..."));
+    m_reporting.log(QStringLiteral(" ... Ok"));
+}
+
+void StrobeCommands::Cmd_DSleep_Click()
+{
+    SendStrobe(m_state.f_DSleepTextButtom ? DeepSleepHigh : DeepSleepTri);
+}
+
+void StrobeCommands::Command_DSleepText_Click()
+{
+    m_state.f_DSleepTextButtom = !m_state.f_DSleepTextButtom;
+    m_dsleepText.setCaption(m_state.f_DSleepTextButtom ? QStringLiteral("High") : QStringLiteral("Tri"));
+}
+
+void StrobeCommands::enterState(int strobe)
+{
+    if (!m_state.F_OpenCommport) {
+        App::ErrPrompt_CommPort(m_shell);
+        return;
+    }
+    if (!m_state.F_InitCompleted) {
+        App::ErrPrompt_InitCompleted(m_shell);
+        return;
+    }
+    m_timers.Timer1_Off();
+    m_timers.Timer3_Off();
+    SendStrobe(strobe);
+    const bool standby = strobe == 2;
+    m_state.RadioState = standby ? QStringLiteral("STB") : QStringLiteral("PLL");
+    m_reporting.Display_Status(standby ? QStringLiteral("StrobeCmd-Standby state") : QStringLiteral("StrobeCmd-PLL state"));
+    App::DelaySeconds(0.001);
+    const QString pressed = standby ? stateButtons.at(0) : stateButtons.at(1);
+    for (const QString& name : stateButtons)
+        m_controls.get<Controls::Button>(name).setFaceColor(name == pressed ? Controls::LightGreen
+                                                                            : Controls::NormalFace);
+}
+
+} // namespace Tavrik::Link

@@ -1,0 +1,100 @@
+#include "link/WriteDispatcher.h"
+
+#include "controls/Button.h"
+#include "controls/CheckBox.h"
+#include "link/HexText.h"
+
+namespace Tavrik::Link {
+
+namespace {
+
+const QString Ok = QStringLiteral(" ... Ok");
+
+} // namespace
+
+WriteDispatcher::WriteDispatcher(Registers::RegisterFile& registers, App::Reporting& reporting,
+                                 BoardCommands& commands, Controls::ControlSet& controls, bool olderBoard)
+    : m_registers(registers), m_reporting(reporting), m_commands(commands), m_controls(controls),
+      m_fifoEnd(controls.obtain<Controls::TextField>(QStringLiteral("Text_FIFO1(0)")))
+{
+    if (olderBoard) {
+        for (int bit = 0; bit < 8; ++bit)
+            controls.obtain<Controls::CheckBox>(Controls::indexedName(QStringLiteral("Check_Data"), bit));
+        controls.obtain<Controls::Button>(QStringLiteral("Command1"), QStringLiteral("Write")).onClick([this] {
+            writeResetBits();
+        });
+    }
+}
+
+QString WriteDispatcher::loadLine(int address, int value)
+{
+    return QStringLiteral(" > Load to Address(") + QString::number(address) + QStringLiteral(")  ")
+           + QStringLiteral(" 0x") + hexDigits(value, 4) + QStringLiteral("h");
+}
+
+void WriteDispatcher::Cmd_Click(int address)
+{
+    m_reporting.clearLog();
+    switch (address) {
+    case 0x03:
+        writeFifoEndPointer();
+        return;
+    case 0x05:
+        return;
+    case 0x06:
+    case 0x36:
+    case 0x3D:
+        if (m_multiByteWriter)
+            m_multiByteWriter(address);
+        return;
+    default:
+        break;
+    }
+    if (address < 0 || address >= Registers::RegisterCount)
+        return;
+    const int value = m_registers.Value[size_t(address)];
+    if (!m_commands.WriteControlRegister(address, value)) {
+        m_reporting.setStatus(QStringLiteral("Write Control Register Fail..."));
+        return;
+    }
+    m_reporting.setStatus(QStringLiteral("Write Register Completed"));
+    m_reporting.log(loadLine(address, value));
+    m_reporting.log(Ok);
+}
+
+void WriteDispatcher::writeFifoEndPointer()
+{
+    bool isNumber = false;
+    const double number = m_fifoEnd.text().trimmed().toDouble(&isNumber);
+    const int value = isNumber ? int(qBound(0.0, number, 65535.0)) : 0;
+    m_commands.ByteScratch[0] = quint8(value % 256);
+    m_commands.ByteScratch[1] = quint8(value / 256);
+    // A write the board does not acknowledge is reported as failed, not as completed.
+    if (!m_commands.WriteBytesRegister(0x03, 2)) {
+        m_reporting.setStatus(QStringLiteral("Write Control Register Fail..."));
+        return;
+    }
+    m_reporting.setStatus(QStringLiteral("Write Control Register Completed"));
+    m_reporting.log(QStringLiteral(" > Write FEP..."));
+    m_reporting.log(Ok);
+}
+
+void WriteDispatcher::writeResetBits()
+{
+    m_reporting.clearLog();
+    int byte = 0;
+    for (int bit = 0; bit < 8; ++bit)
+        if (m_controls.get<Controls::CheckBox>(Controls::indexedName(QStringLiteral("Check_Data"), bit)).value())
+            byte |= 1 << bit;
+    m_commands.ByteScratch[0] = quint8(byte);
+    // The boxes sit on the page of register 0x00, which is where the byte goes.
+    if (!m_commands.WriteBytesRegister(0x00, 1)) {
+        m_reporting.setStatus(QStringLiteral("Write Control Register Fail..."));
+        return;
+    }
+    m_reporting.setStatus(QStringLiteral("Write Register Completed"));
+    m_reporting.log(loadLine(byte, byte));
+    m_reporting.log(Ok);
+}
+
+} // namespace Tavrik::Link
