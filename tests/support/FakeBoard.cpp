@@ -41,9 +41,14 @@ void FakeBoard::readable()
         return;
     m_pending.append(buffer, n);
     for (qsizetype end = m_pending.indexOf('\r'); end >= 0; end = m_pending.indexOf('\r')) {
-        m_frames << m_pending.left(end + 1);
+        const QByteArray frame = m_pending.left(end + 1);
+        m_frames << frame;
         m_pending.remove(0, end + 1);
-        if (!m_reply.isEmpty() && ::write(m_master, m_reply.constData(), size_t(m_reply.size())) < 0)
+        QByteArray reply = m_reply;
+        for (auto it = m_special.cbegin(); it != m_special.cend(); ++it)
+            if (frame.startsWith(it.key()))
+                reply = it.value();
+        if (!reply.isEmpty() && ::write(m_master, reply.constData(), size_t(reply.size())) < 0)
             return;
     }
 }

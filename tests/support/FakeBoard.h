@@ -2,6 +2,7 @@
 // An in-process board on a pty: answers each frame with a scripted reply, for replies the
 // virtual board never sends (one byte, half a read).
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QSocketNotifier>
 #include <QString>
@@ -21,6 +22,8 @@ public:
     QString devicePath() const { return m_slavePath; }
     // The reply to every following frame (empty: stay silent).
     void setReply(const QByteArray& reply) { m_reply = reply; }
+    // The reply to frames that start with prefix, instead of the common one.
+    void setReplyFor(const QByteArray& prefix, const QByteArray& reply) { m_special.insert(prefix, reply); }
     // Frames received so far, CR included.
     const QList<QByteArray>& frames() const { return m_frames; }
 
@@ -32,6 +35,7 @@ private:
     QString m_slavePath;
     QByteArray m_pending;
     QByteArray m_reply;
+    QHash<QByteArray, QByteArray> m_special;
     QList<QByteArray> m_frames;
     std::unique_ptr<QSocketNotifier> m_notifier;
 };

@@ -1,0 +1,146 @@
+// Loads, strobes, resets, "Load All" and read-back, driven by scripts; the frames as the board got them.
+#include "ScriptHarness.h"
+
+#include <gtest/gtest.h>
+
+using Tavrik::Testing::ScriptHarness;
+
+namespace {
+
+const QString scan = QStringLiteral("click Cmd_AutoScan(0)\n");
+
+// Frames after the scan's probe and device ID.
+QStringList afterScan(const QStringList& frames)
+{
+    return frames.mid(2);
+}
+
+QString wc(int address, int value)
+{
+    return QStringLiteral("$WC%1%2").arg(address, 2, 16, QLatin1Char('0')).arg(value, 4, 16, QLatin1Char('0')).toUpper()
+           + QStringLiteral("\\r");
+}
+
+} // namespace
+
+TEST(CommandScript, LoadWritesTheRegisterAndLogsIt)
+{
+    ScriptHarness harness;
+    const auto result = harness.run(scan + R"(
+select List3(0) 21
+print Text_list
+print StatusBar1
+select List3(0) 5
+print Text_list
+select List3(1) 2
+select List3(1) 16
+print Text_list
+set Text_FIFO1(0) 300
+select List3(0) 3
+print Text_list
+print StatusBar1
+)");
+    EXPECT_EQ(result.output.mid(1),
+              (QStringList{"Text_list= > Load to Address(21)   0x0000h\\r\\n ... Ok\\r\\n",
+                           "StatusBar1=Write Register Completed",
+                           "Text_list= > Load to Address(21)   0x0000h\\r\\n ... Ok\\r\\n",
+                           "Text_list= > Load to Address(21)   0x0000h\\r\\n ... Ok\\r\\n",
+                           "Text_list= > Write FEP...\\r\\n ... Ok\\r\\n", "StatusBar1=Write Control Register Completed"}))
+        << "the \"----\" entries of 0x05, 0x2A and 0x38 do nothing at all";
+    EXPECT_EQ(afterScan(harness.frames()), (QStringList{wc(0x15, 0), "$WB03022C01\\r"}));
+}
+
+TEST(CommandScript, StrobeCodesOfBothPrograms)
+{
+    const struct
+    {
+        bool g1;
+        const char* script;
+        QStringList frames;
+    } cases[] = {
+        {false, "set Text_IDIndex 2\nclick Cmd_Strobe(5)\nclick Cmd_Strobe(1)\nclick Cmd_Strobe(7)\n",
+         {"$WS52\\r", "$WS01\\r", "$WS07\\r"}},
+        {true, "set Text_IDIndex 2\nclick Cmd_Strobe(5)\nclick Cmd_Strobe(1)\nclick Cmd_Strobe(7)\n",
+         {"$WS52\\r", "$WS12\\r", "$WS72\\r"}},
+        {false, "set Text_IDIndex x\nclick Cmd_Strobe(5)\n", {"$WS50\\r"}},
+        {false, "click Cmd_DSleep\nclick Command_DSleepText\nclick Cmd_DSleep\nclick Command_DSleepText\nclick Cmd_DSleep\n",
+         {"$WS08\\r", "$WS0B\\r", "$WS08\\r"}},
+        {true, "set Text_IDIndex 1\nclick Command_DSleepText\nclick Cmd_DSleep\n", {"$WSB1\\r"}},
+    };
+    for (const auto& c : cases) {
+        ScriptHarness harness;
+        const auto result = harness.run(QString(c.g1 ? "click Cmd_AutoScan\n" : scan) + QLatin1String(c.script), c.g1);
+        EXPECT_EQ(result.exitCode, 0) << c.script;
+        EXPECT_EQ(afterScan(harness.frames()), c.frames) << c.script;
+    }
+}
+
+TEST(CommandScript, StrobeAndResetReportTheirOutcome)
+{
+    ScriptHarness harness;
+    const auto ok = harness.run(scan + "click Cmd_Strobe(0)\nprint Text_list\nprint StatusBar1\nclick Cmd_Reset\nprint Text_list\nprint StatusBar1\nprint Command_DSleepText\nclick Command_DSleepText\nprint Command_DSleepText\n");
+    EXPECT_EQ(ok.output.mid(1), (QStringList{"Text_list= > Strobe Command...\\r\\n ... Ok\\r\\n",
+                                             "StatusBar1=Strobe command Completed",
+                                             "Text_list= > Reset RF...\\r\\n ... Ok\\r\\n",
+                                             "StatusBar1=Reset Radio Completed", "Command_DSleepText=Tri",
+                                             "Command_DSleepText=High"}));
+
+    ScriptHarness late({"SIM"}, {"--hangup-after", "2"});
+    const auto failed = late.run(scan + "click Cmd_Strobe(0)\nprint Text_list\nprint StatusBar1\nclick Cmd_Reset\nprint StatusBar1\nselect List3(0) 1\nprint StatusBar1\n");
+    EXPECT_EQ(failed.output.mid(1), (QStringList{"Text_list=", "StatusBar1=Strobe command Fail", "StatusBar1=Reset Radio Fail",
+                                                 "StatusBar1=Write Control Register Fail..."}));
+}
+
+TEST(CommandScript, LoadAllWritesEveryRegisterAndPageInOrder)
+{
+    ScriptHarness harness;
+    const auto result = harness.run(scan + "click Cmd_loadall\nprint Text_list\n");
+    QStringList expected;
+    const auto registers = [&](int first, int last) {
+        for (int a = first; a <= last; ++a) {
+            if (a == 3)
+                expected << "$WB03020000\\r";
+            else if (a == 0x35)  // still selecting the last DASP page
+                expected << wc(a, 0xC0);
+            else if (a != 6 && a != 0x36 && a != 0x3D)  // the multi-byte blocks have writers of their own
+                expected << wc(a, 0);
+        }
+    };
+    registers(1, 4);
+    registers(6, 31);
+    for (int g = 0; g < 32; ++g) {
+        const int page = g < 13 ? g : g < 26 ? g - 13 : g - 26;
+        expected << wc(0x35, 16 * page);
+        expected << (g == 9 ? QStringLiteral("$WB2020") + QString(64, QLatin1Char('0')) + QStringLiteral("\\r")
+                            : wc(g < 13 ? 0x20 : g < 26 ? 0x21 : 0x22, 0));
+    }
+    registers(35, 41);
+    for (int p = 0; p <= 12; ++p)
+        expected << wc(0x35, 16 * p) << wc(0x2A, 0);
+    registers(43, 55);
+    for (int p : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})
+        expected << wc(0x35, 16 * p) << wc(0x38, 0);
+    registers(57, 63);
+    const QStringList sent = afterScan(harness.frames());
+    for (int i = 0; i < std::min(sent.size(), expected.size()); ++i)
+        ASSERT_EQ(sent.at(i), expected.at(i)) << "frame " << i;
+    EXPECT_EQ(sent.size(), expected.size());
+    EXPECT_EQ(result.output.last(), QStringLiteral("Text_list= > Load to Address(63)   0x0000h\\r\\n ... Ok\\r\\n"));
+}
+
+TEST(CommandScript, ReadColumnDecodesTheRegister)
+{
+    ScriptHarness harness;
+    const auto result = harness.run(scan + "select List4(0) 13\nprint StatusBar1\nprint LastReadValue\nselect List4(0) 8\nselect List4(1) 16\n");
+    ASSERT_EQ(result.output.size(), 3);
+    EXPECT_EQ(result.output.at(1), QStringLiteral("StatusBar1=Read Register Completed"));
+    EXPECT_EQ(afterScan(harness.frames()), QStringList{"$RC0D\\r"}) << "0x08 and 0x38 are not read";
+}
+
+TEST(CommandScript, OlderBoardWriteButtonSendsTheBitBoxes)
+{
+    ScriptHarness harness;
+    const auto result = harness.run("click Cmd_AutoScan\nset Check_Data(0) 1\nset Check_Data(2) 1\nset Check_Data(7) 1\nclick Command1\nprint Text_list\n", true);
+    EXPECT_EQ(afterScan(harness.frames()), QStringList{"$WB000185\\r"});
+    EXPECT_EQ(result.output.last(), QStringLiteral("Text_list= > Load to Address(133)   0x0085h\\r\\n ... Ok\\r\\n"));
+}
