@@ -1,0 +1,144 @@
+// Start-up state and the exit question of both programs.
+#include "app/ScriptedShell.h"
+#include "app/Tool.h"
+#include "controls/ComboBox.h"
+#include "controls/ListBox.h"
+#include "controls/TabStrip.h"
+#include "controls/TextField.h"
+#include "fields/RegisterPages.h"
+#include "programs/Variants.h"
+#include "registers/RegisterFile.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace Tavrik;
+
+namespace {
+
+struct Started
+{
+    explicit Started(const App::Variant& variant) : tool(variant, shell, Link::PortDirectory({})) { tool.startUp("/opt"); }
+    App::ScriptedShell shell;
+    App::Tool tool;
+
+    template<class T>
+    T& control(const char* name)
+    {
+        return tool.controls().get<T>(QString::fromLatin1(name));
+    }
+};
+
+} // namespace
+
+TEST(StartUp, NewerBoardOpensOnQuickConfigWithNothingToSave)
+{
+    Started g2(Programs::g2Variant());
+    auto& tool = g2.tool;
+    EXPECT_EQ(tool.mainWindow().caption(), QStringLiteral("Tavrik-G2"));
+    EXPECT_EQ(tool.state().Label_Version, QStringLiteral("2020.08.07"));
+    EXPECT_EQ(tool.state().programPath, QStringLiteral("/opt"));
+    EXPECT_EQ(tool.state().CommPort_Value, 3);
+    EXPECT_FALSE(tool.state().F_OpenCommport);
+    EXPECT_EQ(tool.state().RadioState, QStringLiteral("SLEEP"));
+    EXPECT_FALSE(tool.link().isOpen());
+    EXPECT_EQ(g2.control<Controls::ComboBox>("Combo_comport(0)").currentText(), QStringLiteral("COM4"));
+    EXPECT_EQ(g2.control<Controls::ComboBox>("Combo_comport(1)").count(), 15);
+    EXPECT_EQ(g2.control<Controls::TabStrip>("SSTab1(2)").current(), 1);
+    EXPECT_EQ(g2.control<Controls::TabStrip>("SSTab1(1)").current(), 0);
+    EXPECT_EQ(g2.control<Controls::ListBox>("List1(0)").listIndex(), 1);
+    EXPECT_EQ(g2.control<Controls::TextField>("Text_CrystalFreq").text(), QStringLiteral("12"));
+    EXPECT_EQ(g2.control<Controls::TextField>("Text_CompFreq").text(), QStringLiteral("12"));
+    EXPECT_EQ(g2.control<Controls::TextField>("Text_RFBaseFreq").text(), QStringLiteral("2400"));
+    EXPECT_EQ(g2.control<Controls::TextField>("Text_IDcode(3)").text(), QStringLiteral("00"));
+    EXPECT_EQ(tool.registers().Hex[0], QStringLiteral("00"));
+    EXPECT_FALSE(tool.timers().Timer4.isEnabled());
+    EXPECT_EQ(tool.timers().Timer4.interval(), 10);
+    EXPECT_FALSE(tool.registers().F_ConfigChanged);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(tool.registerPages().codeWindow(i).isVisible());
+
+    EXPECT_TRUE(tool.requestExit()) << "a fresh tool ends without a question";
+    EXPECT_TRUE(g2.shell.boxes().isEmpty());
+}
+
+TEST(StartUp, OlderBoardShowsItsCodeWindowsAndItsOwnLines)
+{
+    Started g1(Programs::g1Variant());
+    auto& tool = g1.tool;
+    EXPECT_EQ(tool.mainWindow().caption(), QStringLiteral("Tavrik-G1"));
+    EXPECT_EQ(tool.state().Label_Version, QStringLiteral("2019.07.29"));
+    EXPECT_EQ(g1.control<Controls::ListBox>("List1(0)").listIndex(), 10);
+    EXPECT_EQ(g1.control<Controls::ListBox>("List1(1)").listIndex(), 5);
+    EXPECT_EQ(tool.controls().find("Combo_comport(1)"), nullptr);
+    EXPECT_EQ(tool.controls().find("SSTab1(2)"), nullptr);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(tool.registerPages().codeWindow(i).isVisible());
+    EXPECT_FALSE(tool.registers().F_ConfigChanged);
+}
+
+TEST(Exit, ChangedImageAsksAndOnlyASaveOrNoEndsTheProgram)
+{
+    const struct
+    {
+        App::MessageAnswer answer;
+        bool saved;
+        bool ends;
+    } cases[] = {
+        {App::MessageAnswer::Cancel, false, false},
+        {App::MessageAnswer::No, false, true},
+        {App::MessageAnswer::Yes, false, false},  // the dialog was cancelled or the save failed
+        {App::MessageAnswer::Yes, true, true},
+    };
+    for (const auto& c : cases) {
+        Started g2(Programs::g2Variant());
+        g2.tool.registers().StoreRegisterValue(0x15, 0xC5);
+        int saves = 0;
+        g2.tool.setSaveAs([&] {
+            ++saves;
+            return c.saved;
+        });
+        g2.shell.queueAnswer(c.answer);
+        EXPECT_EQ(g2.tool.requestExit(), c.ends);
+        EXPECT_EQ(g2.shell.boxes(), QStringList{"Tavrik-G2 | Save changes ?"});
+        EXPECT_EQ(saves, c.answer == App::MessageAnswer::Yes ? 1 : 0);
+    }
+}
+
+TEST(CodeWindows, FollowTheSelectedRegisterAndTheMainTab)
+{
+    Started g2(Programs::g2Variant());
+    auto& tool = g2.tool;
+    auto& strip = g2.control<Controls::TabStrip>("SSTab1(2)");
+    auto& pages = g2.control<Controls::TabStrip>("SSTab1(0)");
+    strip.userSelect(0);
+    g2.control<Controls::ListBox>("List1(0)").userSelect(0x21);
+    EXPECT_EQ(pages.current(), 0x21);
+    EXPECT_TRUE(pages.isTabVisible(0x21));
+    EXPECT_FALSE(pages.isTabVisible(0x20));
+    EXPECT_FALSE(tool.registerPages().codeWindow(0).isVisible());
+    EXPECT_TRUE(tool.registerPages().codeWindow(1).isVisible());
+    EXPECT_FALSE(tool.registerPages().codeWindow(2).isVisible());
+
+    strip.userSelect(1);
+    EXPECT_FALSE(tool.registerPages().codeWindow(1).isVisible()) << "Quick Config hides the code pages";
+    strip.userSelect(0);
+    EXPECT_TRUE(tool.registerPages().codeWindow(1).isVisible()) << "any tab click re-applies the rule";
+
+    g2.control<Controls::ListBox>("List1(1)").userSelect(0);
+    EXPECT_EQ(pages.current(), 0x28);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(tool.registerPages().codeWindow(i).isVisible());
+}
+
+TEST(RegisterPages, TabCaptionsCarryTheirBlanks)
+{
+    Started g2(Programs::g2Variant());
+    auto& pages = g2.control<Controls::TabStrip>("SSTab1(0)");
+    ASSERT_EQ(pages.count(), 64);
+    EXPECT_EQ(pages.caption(0), QStringLiteral("0"));
+    EXPECT_EQ(pages.caption(4), QStringLiteral(" 4"));
+    EXPECT_EQ(pages.caption(9), QStringLiteral(" 9"));
+    EXPECT_EQ(pages.caption(28), QStringLiteral(" 28"));
+    EXPECT_EQ(pages.caption(63), QStringLiteral("63"));
+}
