@@ -1,0 +1,25 @@
+#include "Fifo.h"
+
+namespace Tavrik::Sim {
+
+void Fifo::reset()
+{
+    m_data.fill(0);
+    m_write = 0;
+    m_read = 0;
+}
+
+void Fifo::write(std::uint8_t byte)
+{
+    m_data[m_write] = byte;
+    m_write = (m_write + 1) % kSize;
+}
+
+std::uint8_t Fifo::read()
+{
+    const std::uint8_t byte = m_data[m_read];
+    m_read = (m_read + 1) % kSize;
+    return byte;
+}
+
+} // namespace Tavrik::Sim
