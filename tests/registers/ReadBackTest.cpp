@@ -2,7 +2,7 @@
 // good read against a stand-in board.
 #include "registers/ReadBack.h"
 
-#include "FakeBoard.h"
+#include "support/FakeBoard.h"
 #include "app/ScriptedShell.h"
 
 #include <gtest/gtest.h>
@@ -105,11 +105,11 @@ TEST(ReadBack, NoReplyLeavesTheLogEmpty)
 TEST(ReadBack, GoodReadReplacesTheLogWithTheDecodedRegister)
 {
     Testing::FakeBoard board;
-    ASSERT_TRUE(board.isOpen());
+    ASSERT_FALSE(board.devicePath().isEmpty());
     ReadBackFixture f(App::Board::G2);
     ASSERT_TRUE(f.connectTo(board)) << f.link.openError().toStdString();
 
-    board.setReadValue(0x1F);
+    board.setReplyFor("$RC", "$001F\r");
     f.readBack.readRegister(0x0D);
     EXPECT_EQ(board.frames(), QList<QByteArray>{"$RC0D\r"});
     EXPECT_EQ(f.reporting.status(), QStringLiteral("Read Register Completed"));
@@ -119,7 +119,7 @@ TEST(ReadBack, GoodReadReplacesTheLogWithTheDecodedRegister)
                                                     "GRC[3:0]=7 [0111]\r\n"
                                                     "IFS[1:0]=0 [00]\r\n"));
 
-    board.setReadValue(0x41);
+    board.setReplyFor("$RC", "$0041\r");
     f.readBack.readRegister(0x0E);
     EXPECT_EQ(f.reporting.logText(), QStringLiteral(" > Read Address(14) ...\r\n\r\n0100,0001\r\nCHN=65 [01000001]\r\n"));
     EXPECT_EQ(f.commands.LastReadValue, 0x41);
