@@ -1,42 +1,71 @@
 #include "ui/Binders.h"
 
+#include "ui/BinderSupport.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
-#include <QTabBar>
 
-#include <memory>
+#include <algorithm>
 
 namespace Tavrik::Ui {
 
-namespace {
+using Detail::applyState;
+using Detail::observe;
+using Detail::rgbColor;
 
-// Runs refresh now and on every model change, until the widget goes away. The returned flag is
-// set while the model refreshes the widget, so the widget's own signals do not echo back.
-std::shared_ptr<bool> observe(Controls::Control& control, QWidget* widget, std::function<void()> refresh)
+namespace Detail {
+
+Binding observe(Controls::Control& control, QWidget* widget, std::function<void()> refresh)
 {
     auto updating = std::make_shared<bool>(false);
-    auto guarded = [updating, refresh] {
+    auto guarded = [updating, refresh = std::move(refresh)] {
+        const bool outer = *updating;
         *updating = true;
         refresh();
-        *updating = false;
+        *updating = outer;
     };
     const int id = control.addObserver(guarded);
     QObject::connect(widget, &QObject::destroyed, [&control, id] { control.removeObserver(id); });
     guarded();
-    return updating;
+    return {updating, guarded};
 }
 
-QString displayText(QString text)
+void applyState(const Controls::Control& control, QWidget* widget)
 {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    widget->setEnabled(control.isEnabled());
+    if (!widget->isWindow())
+        widget->setVisible(control.isVisible());
+}
+
+QColor rgbColor(quint32 rgb)
+{
+    return QColor(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
+}
+
+} // namespace Detail
+
+namespace {
+
+// Sets one palette role to a model colour; black (the model's default) restores the widget's own.
+std::function<void(quint32)> colorSetter(QWidget* widget, QPalette::ColorRole role)
+{
+    const QPalette own = widget->palette();
+    return [widget, role, own](quint32 rgb) {
+        QPalette palette = own;
+        if (rgb != 0)
+            palette.setColor(role, rgbColor(rgb));
+        widget->setPalette(palette);
+    };
 }
 
 // Applies a text field's key filter to the keys typed into a line edit.
@@ -80,49 +109,84 @@ QString colorName(quint32 rgb)
 
 void bindState(Controls::Control& control, QWidget* widget)
 {
-    observe(control, widget, [&control, widget] {
-        widget->setEnabled(control.isEnabled());
-        widget->setVisible(control.isVisible());
+    observe(control, widget, [&control, widget] { applyState(control, widget); });
+}
+
+void bindWindow(Controls::Label& window, QWidget* widget)
+{
+    observe(window, widget, [&window, widget] {
+        widget->setWindowTitle(window.caption());
+        widget->setEnabled(window.isEnabled());
     });
 }
 
 void bindLabel(Controls::Label& label, QLabel* widget)
 {
-    observe(label, widget, [&label, widget] {
+    auto setColor = colorSetter(widget, QPalette::WindowText);
+    observe(label, widget, [&label, widget, setColor] {
         widget->setText(label.caption());
-        widget->setStyleSheet(label.foreColor() ? QStringLiteral("color: %1").arg(colorName(label.foreColor()))
-                                                : QString());
+        setColor(label.foreColor());
+        applyState(label, widget);
+    });
+}
+
+void bindGroupBox(Controls::Label& frame, QGroupBox* widget)
+{
+    observe(frame, widget, [&frame, widget] {
+        widget->setTitle(frame.caption());
+        applyState(frame, widget);
     });
 }
 
 void bindButton(Controls::Button& button, QPushButton* widget)
 {
-    observe(button, widget, [&button, widget] {
+    const QPalette own = widget->palette();
+    observe(button, widget, [&button, widget, own] {
         widget->setText(button.caption());
-        widget->setEnabled(button.isEnabled());
-        widget->setStyleSheet(button.faceColor() == Controls::NormalFace
-                                  ? QString()
-                                  : QStringLiteral("background-color: %1").arg(colorName(button.faceColor())));
+        QPalette palette = own;
+        if (button.faceColor() != Controls::NormalFace)
+            palette.setColor(QPalette::Button, rgbColor(button.faceColor()));
+        widget->setPalette(palette);
+        applyState(button, widget);
     });
     QObject::connect(widget, &QPushButton::clicked, [&button] { button.click(); });
 }
 
 void bindCheckBox(Controls::CheckBox& check, QCheckBox* widget)
 {
-    auto updating = observe(check, widget, [&check, widget] {
+    auto binding = observe(check, widget, [&check, widget] {
         widget->setText(check.caption());
         widget->setChecked(check.value() != 0);
-        widget->setEnabled(check.isEnabled());
+        applyState(check, widget);
     });
-    QObject::connect(widget, &QCheckBox::toggled, [&check, updating](bool on) {
-        if (!*updating)
-            check.setValue(on ? 1 : 0);
+    QObject::connect(widget, &QCheckBox::toggled, [&check, binding](bool on) {
+        if (*binding.updating)
+            return;
+        check.setValue(on ? 1 : 0);
+        binding.refresh();  // the handler may have kept or changed the tick
+    });
+}
+
+void bindOptionButton(Controls::OptionButton& option, QRadioButton* widget)
+{
+    // The model keeps the group exclusive, whatever the widgets' parents are.
+    widget->setAutoExclusive(false);
+    auto binding = observe(option, widget, [&option, widget] {
+        widget->setText(option.caption());
+        widget->setChecked(option.isSelected());
+        applyState(option, widget);
+    });
+    QObject::connect(widget, &QRadioButton::clicked, [&option, binding] {
+        if (*binding.updating)
+            return;
+        option.select();
+        binding.refresh();  // a click on the selected option leaves it selected
     });
 }
 
 void bindComboBox(Controls::ComboBox& combo, QComboBox* widget)
 {
-    auto updating = observe(combo, widget, [&combo, widget] {
+    auto binding = observe(combo, widget, [&combo, widget] {
         QStringList shown;
         for (int i = 0; i < widget->count(); ++i)
             shown << widget->itemText(i);
@@ -131,87 +195,71 @@ void bindComboBox(Controls::ComboBox& combo, QComboBox* widget)
             widget->addItems(combo.entries());
         }
         widget->setCurrentIndex(combo.index());
-        widget->setEnabled(combo.isEnabled());
+        applyState(combo, widget);
     });
-    QObject::connect(widget, &QComboBox::activated, [&combo, updating](int index) {
-        if (!*updating)
-            combo.setIndex(index);
+    QObject::connect(widget, &QComboBox::activated, [&combo, binding](int index) {
+        if (*binding.updating)
+            return;
+        combo.setIndex(index);
+        binding.refresh();
     });
 }
 
 void bindLineEdit(Controls::TextField& text, QLineEdit* widget)
 {
-    auto updating = observe(text, widget, [&text, widget] {
+    auto setColor = colorSetter(widget, QPalette::Text);
+    auto binding = observe(text, widget, [&text, widget, setColor] {
         if (widget->text() != text.text())
             widget->setText(text.text());
-        widget->setEnabled(text.isEnabled());
-        if (text.maxLength() > 0)
-            widget->setMaxLength(text.maxLength());
-        widget->setStyleSheet(text.textColor() ? QStringLiteral("color: %1").arg(colorName(text.textColor()))
-                                               : QString());
+        widget->setMaxLength(text.maxLength() > 0 ? text.maxLength() : 32767);
+        setColor(text.textColor());
+        applyState(text, widget);
     });
     widget->installEventFilter(new KeyFilterHook(text, widget));
-    QObject::connect(widget, &QLineEdit::textEdited, [&text, updating](const QString& value) {
-        if (!*updating)
-            text.setText(value);
+    QObject::connect(widget, &QLineEdit::textEdited, [&text, binding](const QString& value) {
+        if (*binding.updating)
+            return;
+        text.setText(value);
+        binding.refresh();
     });
 }
 
 void bindTextBox(Controls::TextField& text, QPlainTextEdit* widget)
 {
     widget->setReadOnly(true);
-    observe(text, widget, [&text, widget] {
-        const QString shown = displayText(text.text());
-        if (widget->toPlainText() != shown)
+    auto setColor = colorSetter(widget, QPalette::Text);
+    observe(text, widget, [&text, widget, setColor] {
+        const QString shown = QString(text.text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (widget->toPlainText() != shown) {
             widget->setPlainText(shown);
-    });
-}
-
-void bindListBox(Controls::ListBox& list, QListWidget* widget)
-{
-    auto updating = observe(list, widget, [&list, widget] {
-        QStringList shown;
-        for (int i = 0; i < widget->count(); ++i)
-            shown << widget->item(i)->data(Qt::UserRole).toString();
-        if (shown != list.lines()) {
-            widget->clear();
-            for (const QString& line : list.lines()) {
-                auto* item = new QListWidgetItem(QString(line).replace(QLatin1Char('\t'), QStringLiteral("    ")));
-                item->setData(Qt::UserRole, line);
-                widget->addItem(item);
-            }
+            // The model counts CR LF as two characters, the view as one.
+            const int cursor = text.cursorPosition();
+            const int position = cursor - int(text.text().left(cursor).count(QLatin1Char('\r')));
+            QTextCursor at = widget->textCursor();
+            at.setPosition(std::clamp(position, 0, int(shown.size())));
+            widget->setTextCursor(at);
+            widget->ensureCursorVisible();
         }
-        widget->setCurrentRow(list.listIndex());
-        widget->setStyleSheet(QStringLiteral("color: %1").arg(colorName(list.textColor())));
-    });
-    QObject::connect(widget, &QListWidget::itemClicked, [&list, widget, updating](QListWidgetItem* item) {
-        if (!*updating)
-            list.userSelect(widget->row(item));
-    });
-}
-
-void bindTabBar(Controls::TabStrip& strip, QTabBar* widget)
-{
-    auto updating = observe(strip, widget, [&strip, widget] {
-        while (widget->count() < strip.count())
-            widget->addTab(QString());
-        for (int i = 0; i < strip.count(); ++i) {
-            widget->setTabText(i, strip.caption(i));
-            widget->setTabVisible(i, strip.isTabVisible(i));
-        }
-        widget->setCurrentIndex(strip.current());
-    });
-    QObject::connect(widget, &QTabBar::tabBarClicked, [&strip, updating](int index) {
-        if (!*updating && index >= 0)
-            strip.userSelect(index);
+        setColor(text.textColor());
+        applyState(text, widget);
     });
 }
 
 void bindStatusBar(Controls::StatusBar& status, QStatusBar* widget)
 {
     auto* panel = new QLabel(widget);
+    panel->setObjectName(status.name() + QStringLiteral(".Panel1"));
     widget->addWidget(panel, 1);
     observe(status, widget, [&status, panel] { panel->setText(status.text()); });
+}
+
+void bindProgressBar(Controls::ProgressBar& bar, QProgressBar* widget)
+{
+    widget->setRange(0, 100);
+    observe(bar, widget, [&bar, widget] {
+        widget->setValue(bar.value());
+        applyState(bar, widget);
+    });
 }
 
 } // namespace Tavrik::Ui

@@ -1,6 +1,10 @@
 #pragma once
-// The main window Form1: menus, pages, activity log and status bar over the tool's controls.
+// The main window Form1: menus, the pages of the board's program, status bar and the secondary
+// windows it owns (progress and code-page windows).
 #include <QMainWindow>
+
+#include <array>
+#include <functional>
 
 namespace Tavrik::App {
 class Tool;
@@ -8,19 +12,51 @@ class Tool;
 
 namespace Tavrik::Ui {
 
+class CodePageWindow;
+class ProgressWindow;
 class QtShell;
+class QuickConfigPage;
+class RegisterMapPage;
 
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    MainWindow(App::Tool& tool, QtShell& shell);
+    explicit MainWindow(App::Tool& tool);
+
+    // Makes Form1, Form3 and the code-page windows known to the shell by name.
+    void registerWindows(QtShell& shell);
+    // What "File", "Open" and "File", "Save as" do.
+    void setOpenHandler(std::function<void()> handler) { m_open = std::move(handler); }
+    void setSaveAsHandler(std::function<void()> handler) { m_saveAs = std::move(handler); }
+    // "Help", "About": the modal About dialog.
+    void showAbout();
+
+    RegisterMapPage& registerMapPage() const { return *m_registerMapPage; }
+    // Only the newer board has the quick configuration page.
+    QuickConfigPage* quickConfigPage() const { return m_quickConfigPage; }
+    ProgressWindow& progressWindow() const { return *m_progress; }
+    CodePageWindow& codeWindow(int index) const { return *m_codeWindows.at(size_t(index)); }
+
+protected:
+    // "Exit" and the title-bar button: the window closes only when the tool lets the program end.
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void buildMenus();
+    QWidget* buildPages();
+    void syncCodeWindows();
 
     App::Tool& m_tool;
-    QtShell& m_shell;
+    RegisterMapPage* m_registerMapPage = nullptr;
+    QuickConfigPage* m_quickConfigPage = nullptr;
+    ProgressWindow* m_progress = nullptr;
+    std::array<CodePageWindow*, 3> m_codeWindows{};
+    std::function<void()> m_open;
+    std::function<void()> m_saveAs;
+    bool m_placed = false;
 };
 
 } // namespace Tavrik::Ui

@@ -21,7 +21,8 @@ int runProgram(int argc, char** argv, const App::Variant& variant)
 
     QtShell shell;
     App::Tool tool(variant, shell, Link::PortDirectory::fromEnvironment());
-    MainWindow window(tool, shell);
+    MainWindow window(tool);
+    window.registerWindows(shell);
     tool.startUp(QCoreApplication::applicationDirPath());
     window.show();
     if (qEnvironmentVariableIsSet("TAVRIK_STARTUP_REPORT")) {

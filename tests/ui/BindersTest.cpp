@@ -1,0 +1,250 @@
+// The binders: a model change reaches the widget without echoing back, and a user action on the
+// widget reaches the model as exactly one user event.
+#include "support/QtPrinters.h"
+#include "ui/Binders.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Tavrik;
+using namespace Tavrik::Ui;
+
+namespace {
+
+// A shown top-level widget for one test, so mouse and key events reach it as they would a window.
+template<class W>
+std::unique_ptr<W> shown()
+{
+    auto widget = std::make_unique<W>();
+    widget->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
+    return widget;
+}
+
+QPoint rowCenter(QListWidget& list, int row)
+{
+    return list.visualItemRect(list.item(row)).center();
+}
+
+} // namespace
+
+TEST(TabBinder, ProgramChangeShowsTabAndRaisesClickOnce)
+{
+    Controls::TabStrip strip(QStringLiteral("SSTab1(1)"), {QStringLiteral("0-39"), QStringLiteral("40-50")});
+    int clicks = 0;
+    strip.onClick([&] { ++clicks; });
+    auto tabs = shown<QTabWidget>();
+    bindTabWidget(strip, tabs.get());
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("40-50"));
+
+    strip.setCurrent(1);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(clicks, 1);
+    strip.setTabVisible(0, false);
+    EXPECT_FALSE(tabs->isTabVisible(0));
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(TabBinder, UserClickRaisesClickOnceEvenOnTheShownTab)
+{
+    Controls::TabStrip strip(QStringLiteral("SSTab1(2)"), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    int clicks = 0;
+    strip.onClick([&] { ++clicks; });
+    auto tabs = shown<QTabWidget>();
+    bindTabWidget(strip, tabs.get());
+    QTabBar* bar = tabs->tabBar();
+
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    EXPECT_EQ(strip.current(), 2);
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    EXPECT_EQ(clicks, 2);
+    QTest::keyClick(bar, Qt::Key_Left);
+    EXPECT_EQ(strip.current(), 1);
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST(TabBinder, WidgetFollowsAHandlerThatOverridesTheClick)
+{
+    Controls::TabStrip strip(QStringLiteral("SSTab1(0)"), {QStringLiteral("0"), QStringLiteral("1")});
+    strip.onClick([&] { strip.setCurrent(0); });
+    auto tabs = shown<QTabWidget>();
+    bindTabWidget(strip, tabs.get());
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    EXPECT_EQ(strip.current(), 0);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+class ListBinder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char* line : {"[00] Mode\t0x00", "[01] Mode Control\t0x60", "[02] Calibration"})
+            list.addItem(QString::fromLatin1(line));
+        list.onClick([this] { ++clicks; });
+        widget = shown<QListWidget>();
+        bindListBox(list, widget.get());
+    }
+
+    void click(int row)
+    {
+        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, rowCenter(*widget, row));
+        QCoreApplication::processEvents();  // the release's follow-up
+    }
+
+    Controls::ListBox list{QStringLiteral("List1(0)")};
+    std::unique_ptr<QListWidget> widget;
+    int clicks = 0;
+};
+
+TEST_F(ListBinder, ProgramSelectionAndLineChangesReachTheWidgetWithoutEcho)
+{
+    ASSERT_EQ(widget->count(), 3);
+    EXPECT_EQ(widget->item(1)->text(), QStringLiteral("[01] Mode Control\t0x60"));
+
+    list.setListIndex(2);
+    EXPECT_EQ(widget->currentRow(), 2);
+    EXPECT_EQ(clicks, 1);
+
+    // A register line is renewed by removing and inserting it.
+    list.removeItem(1);
+    list.addItem(QStringLiteral("[01] Mode Control\t0x61"), 1);
+    list.setListIndex(1);
+    ASSERT_EQ(widget->count(), 3);
+    EXPECT_EQ(widget->item(1)->text(), QStringLiteral("[01] Mode Control\t0x61"));
+    EXPECT_EQ(widget->item(2)->text(), QStringLiteral("[02] Calibration"));
+    EXPECT_EQ(widget->currentRow(), 1);
+    EXPECT_EQ(clicks, 2);
+
+    list.clear();
+    EXPECT_EQ(widget->count(), 0);
+}
+
+TEST_F(ListBinder, EveryUserClickIsOneClick)
+{
+    click(1);
+    EXPECT_EQ(list.listIndex(), 1);
+    EXPECT_EQ(clicks, 1);
+    // The "Load" column writes again on a second click of the same line.
+    click(1);
+    EXPECT_EQ(clicks, 2);
+    click(0);
+    EXPECT_EQ(list.listIndex(), 0);
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(ListBinder, KeysMoveTheSelectionAsUserClicks)
+{
+    list.setListIndex(0);
+    clicks = 0;
+    widget->setFocus();
+    QTest::keyClick(widget.get(), Qt::Key_Down);
+    EXPECT_EQ(list.listIndex(), 1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(ControlBinders, CheckBoxBothWays)
+{
+    Controls::CheckBox check(QStringLiteral("Check_Data(3)"), QStringLiteral("D3"));
+    int clicks = 0;
+    check.onClick([&] { ++clicks; });
+    auto widget = shown<QCheckBox>();
+    bindCheckBox(check, widget.get());
+    EXPECT_EQ(widget->text(), QStringLiteral("D3"));
+
+    check.setValue(1);
+    EXPECT_TRUE(widget->isChecked());
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(widget.get(), Qt::LeftButton);
+    EXPECT_EQ(check.value(), 0);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(ControlBinders, ComboBoxBothWays)
+{
+    Controls::ComboBox combo(QStringLiteral("Combo_comport(0)"));
+    combo.setEntries({QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3")});
+    int clicks = 0;
+    combo.onClick([&] { ++clicks; });
+    auto widget = shown<QComboBox>();
+    bindComboBox(combo, widget.get());
+    ASSERT_EQ(widget->count(), 3);
+
+    combo.setIndex(2);
+    EXPECT_EQ(widget->currentIndex(), 2);
+    EXPECT_EQ(clicks, 1);
+    widget->setFocus();
+    QTest::keyClick(widget.get(), Qt::Key_Up);
+    EXPECT_EQ(combo.index(), 1);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(ControlBinders, LineEditAppliesKeyFilterAndLengthAndRaisesChangePerKey)
+{
+    Controls::TextField text(QStringLiteral("Text_IDIndex"));
+    text.setMaxLength(3);
+    // Hex digits only, lower case raised.
+    text.setKeyFilter([](int key) {
+        const QChar c = QChar(key).toUpper();
+        return key == Controls::TextField::Backspace || QStringLiteral("0123456789ABCDEF").contains(c) ? int(c.unicode()) : 0;
+    });
+    int changes = 0;
+    text.onChange([&] { ++changes; });
+    auto widget = shown<QLineEdit>();
+    bindLineEdit(text, widget.get());
+
+    text.setText(QStringLiteral("7"));
+    EXPECT_EQ(widget->text(), QStringLiteral("7"));
+    EXPECT_EQ(changes, 1);
+    widget->setFocus();
+    widget->end(false);
+    QTest::keyClicks(widget.get(), QStringLiteral("xaf1"));
+    EXPECT_EQ(text.text(), QStringLiteral("7AF"));
+    EXPECT_EQ(widget->text(), QStringLiteral("7AF"));
+    EXPECT_EQ(changes, 3);
+}
+
+TEST(ControlBinders, ButtonClickAndFaceColour)
+{
+    Controls::Button button(QStringLiteral("Cmd_AutoScan(1)"), QStringLiteral("Auto Scan"));
+    int clicks = 0;
+    button.onClick([&] { ++clicks; });
+    auto widget = shown<QPushButton>();
+    bindButton(button, widget.get());
+    const QColor normal = widget->palette().color(QPalette::Button);
+
+    QTest::mouseClick(widget.get(), Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    button.setFaceColor(Controls::Orange);
+    EXPECT_EQ(widget->palette().color(QPalette::Button), QColor(0xFF, 0xC0, 0x80));
+    button.setFaceColor(Controls::NormalFace);
+    EXPECT_EQ(widget->palette().color(QPalette::Button), normal);
+    button.setEnabled(false);
+    EXPECT_FALSE(widget->isEnabled());
+    QTest::mouseClick(widget.get(), Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(ControlBinders, ModelOutlivesItsWidget)
+{
+    // A widget destroyed before its control: later model changes must not reach it.
+    Controls::TextField text(QStringLiteral("Text_list"));
+    {
+        QLineEdit widget;
+        bindLineEdit(text, &widget);
+    }
+    text.setText(QStringLiteral("after"));
+    SUCCEED();
+}

@@ -1,0 +1,72 @@
+#include "ui/CodePageWindow.h"
+
+#include "controls/Label.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace Tavrik::Ui {
+
+namespace {
+
+constexpr int OffsetRightTwips = 3860;
+constexpr int OffsetDownTwips = 1000;
+
+} // namespace
+
+int CodePageWindow::twipsToPixels(int twips)
+{
+    // 15 twips to a pixel at 96 dots per inch.
+    return int(std::lround(twips / 15.0));
+}
+
+QPoint CodePageWindow::ownerOffset()
+{
+    return {twipsToPixels(OffsetRightTwips), twipsToPixels(OffsetDownTwips)};
+}
+
+CodePageWindow::CodePageWindow(Controls::Label& window, const QString& caption, QWidget* owner, bool interactive,
+                               QSize size, QPoint shift)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), m_window(window), m_owner(owner),
+      m_pages(new QTabWidget(this)), m_interactive(interactive), m_shift(shift)
+{
+    setObjectName(window.name());
+    setWindowTitle(caption);
+    m_pages->setObjectName(window.name() + QStringLiteral(".Pages"));
+    m_pages->addTab(new QWidget(m_pages), caption);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pages);
+    resize(size);
+
+    m_observer = window.addObserver([this] { sync(); });
+    sync();
+}
+
+CodePageWindow::~CodePageWindow()
+{
+    m_window.removeObserver(m_observer);
+}
+
+void CodePageWindow::place()
+{
+    move(m_owner->pos() + ownerOffset() + m_shift);
+}
+
+void CodePageWindow::sync()
+{
+    setEnabled(m_interactive && m_window.isEnabled());
+    const bool shown = m_window.isVisible() && m_owner->isVisible();
+    if (shown == isVisible())
+        return;
+    if (shown) {
+        place();
+        show();
+    } else {
+        hide();
+    }
+}
+
+} // namespace Tavrik::Ui

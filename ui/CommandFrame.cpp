@@ -1,0 +1,54 @@
+#include "ui/CommandFrame.h"
+
+#include "app/Tool.h"
+#include "ui/ControlWidgets.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+
+namespace Tavrik::Ui {
+
+namespace {
+
+QString strobe(int index)
+{
+    return Controls::indexedName(QStringLiteral("Cmd_Strobe"), index);
+}
+
+} // namespace
+
+CommandFrame::CommandFrame(App::Tool& tool, QWidget* parent)
+    : ControlFrame(QStringLiteral("Command"), tool.controls(), parent)
+{
+    const auto& all = tool.controls();
+    addCells({
+        {QStringLiteral("Cmd_loadall"), 0, 0},
+        {QStringLiteral("Cmd_Reset"), 0, 1},
+        {firstExisting(all, {QStringLiteral("Cmd_InitRF(0)"), QStringLiteral("Cmd_InitRF")}), 0, 2},
+        {strobe(0), 1, 0},
+        {strobe(1), 1, 1},
+        {strobe(2), 1, 2},
+        {strobe(3), 2, 0},
+        {strobe(4), 2, 1},
+        {strobe(5), 2, 2},
+        {strobe(6), 3, 0},
+        {strobe(7), 3, 1},
+        {QStringLiteral("Cmd_DSleep"), 4, 0},
+        {QStringLiteral("Command_DSleepText"), 4, 1},
+    });
+
+    auto* commPort = new ControlFrame(QStringLiteral("CommPort"), all, this);
+    commPort->add(firstExisting(all, {QStringLiteral("Combo_comport(0)"), QStringLiteral("Combo_comport")}), 0, 0);
+    commPort->add(firstExisting(all, {QStringLiteral("Cmd_AutoScan(0)"), QStringLiteral("Cmd_AutoScan")}), 0, 1);
+    addWidget(commPort, 5, 0, 1, 3);
+
+    // The older board has no quick configuration page: its TX index sits here.
+    if (tool.variant().isG1()) {
+        addCaption(QStringLiteral("Tx Index"), 6, 0);
+        if (QWidget* index = add(QStringLiteral("Text_IDIndex"), 6, 1))
+            index->setMaximumWidth(48);
+    }
+    grid()->setRowStretch(grid()->rowCount(), 1);
+}
+
+} // namespace Tavrik::Ui

@@ -1,0 +1,95 @@
+#include "ui/QuickConfigPage.h"
+
+#include "app/Tool.h"
+#include "ui/ControlFrame.h"
+#include "ui/ControlWidgets.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace Tavrik::Ui {
+
+namespace {
+
+using Controls::indexedName;
+
+// "Courier New" where it is installed, the system's fixed-pitch font otherwise.
+QFont statusBoxFont()
+{
+    QFont font(QStringLiteral("Courier New"), 9);
+    font.setStyleHint(QFont::TypeWriter);
+    if (!QFontInfo(font).fixedPitch())
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    return font;
+}
+
+} // namespace
+
+QuickConfigPage::QuickConfigPage(App::Tool& tool, QWidget* parent)
+    : QWidget(parent), m_tool(tool),
+      m_setting(new ControlFrame(QStringLiteral("Setting"), tool.controls(), this))
+{
+    const auto& controls = tool.controls();
+
+    auto* commPort = new ControlFrame(QStringLiteral("CommPort"), controls, this);
+    commPort->addCells({{QStringLiteral("Combo_comport(1)"), 0, 0}, {QStringLiteral("Cmd_AutoScan(1)"), 0, 1}});
+
+    auto* testMode = new ControlFrame(QStringLiteral("Test Mode"), controls, this);
+    for (int mode = 0; mode < 3; ++mode)
+        testMode->add(indexedName(QStringLiteral("Option_TestMode"), mode), mode, 0);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(commPort);
+    left->addWidget(m_setting, 1);
+    left->addWidget(testMode);
+    left->addWidget(buildCommandFrame());
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(QStringLiteral("Status :"), this));
+    if (QWidget* box = createControlWidget(controls, QStringLiteral("Text_PacketRx"), this)) {
+        box->setFont(statusBoxFont());
+        if (auto* text = qobject_cast<QPlainTextEdit*>(box))
+            text->setLineWrapMode(QPlainTextEdit::NoWrap);
+        right->addWidget(box, 1);
+    }
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(left, 0);
+    layout->addWidget(buildPacketControl(), 1);
+    layout->addLayout(right, 1);
+}
+
+ControlFrame* QuickConfigPage::buildCommandFrame()
+{
+    auto* frame = new ControlFrame(QStringLiteral("Command"), m_tool.controls(), this);
+    frame->addCells({
+        {QStringLiteral("Cmd_InitRF(1)"), 0, 0, 1, 2},
+        {QStringLiteral("Cmd_StbyButton"), 1, 0},
+        {QStringLiteral("Cmd_PLLButton"), 1, 1},
+        {QStringLiteral("Cmd_Txbutton"), 2, 0},
+        {QStringLiteral("Cmd_RxButton"), 2, 1},
+        {{}, 3, 0, 1, 1, QStringLiteral("Tx Index")},
+    });
+    if (QWidget* index = frame->add(QStringLiteral("Text_IDIndex"), 3, 1))
+        index->setMaximumWidth(48);
+    return frame;
+}
+
+// The strip "SSTab4(1)" once the packet page exists; until then an empty strip in its place.
+QWidget* QuickConfigPage::buildPacketControl()
+{
+    if (QWidget* strip = createControlWidget(m_tool.controls(), QStringLiteral("SSTab4(1)"), this))
+        return strip;
+    auto* placeholder = new QTabWidget(this);
+    placeholder->setObjectName(QStringLiteral("SSTab4(1)"));
+    placeholder->addTab(new QWidget(placeholder), QStringLiteral("Packet Control"));
+    placeholder->setMinimumSize(420, 400);
+    return placeholder;
+}
+
+} // namespace Tavrik::Ui

@@ -1,0 +1,31 @@
+#pragma once
+// The "Quick Config" page of the newer board: port, settings, test mode, commands, packet
+// control and the status box.
+#include <QWidget>
+
+namespace Tavrik::App {
+class Tool;
+}
+
+namespace Tavrik::Ui {
+
+class ControlFrame;
+
+class QuickConfigPage : public QWidget
+{
+    Q_OBJECT
+public:
+    QuickConfigPage(App::Tool& tool, QWidget* parent);
+
+    // The frame "Setting" that the quick configuration fills.
+    ControlFrame& settingFrame() const { return *m_setting; }
+
+private:
+    QWidget* buildPacketControl();
+    ControlFrame* buildCommandFrame();
+
+    App::Tool& m_tool;
+    ControlFrame* m_setting;
+};
+
+} // namespace Tavrik::Ui

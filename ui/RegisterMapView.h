@@ -1,0 +1,26 @@
+#pragma once
+// The register map: a tab per register range, each with the register, Load and Read lists.
+#include <QTabWidget>
+
+namespace Tavrik::App {
+class Tool;
+}
+
+class QListWidget;
+
+namespace Tavrik::Ui {
+
+class RegisterMapView : public QTabWidget
+{
+    Q_OBJECT
+public:
+    // Binds the map strip ("SSTab1(1)", or "SSTab2" on the older board) and its lists.
+    RegisterMapView(App::Tool& tool, QWidget* parent);
+
+private:
+    QWidget* buildTab(int element);
+
+    App::Tool& m_tool;
+};
+
+} // namespace Tavrik::Ui

@@ -1,0 +1,41 @@
+#include "ui/RegisterPageStrip.h"
+
+#include "app/Tool.h"
+#include "fields/RegisterPages.h"
+#include "ui/Binders.h"
+#include "ui/ControlFrame.h"
+
+#include <QVBoxLayout>
+
+namespace Tavrik::Ui {
+
+RegisterPageStrip::RegisterPageStrip(App::Tool& tool, QWidget* parent) : QTabWidget(parent), m_tool(tool)
+{
+    Controls::TabStrip& strip = tool.registerPages().strip();
+    setObjectName(strip.name());
+    for (int address = 0; address < strip.count(); ++address) {
+        auto* page = new QWidget(this);
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(6, 6, 6, 6);
+        layout->addStretch(1);
+        addTab(page, strip.caption(address));
+        m_pages.push_back(page);
+        m_layouts.push_back(layout);
+    }
+    bindTabWidget(strip, this);
+}
+
+ControlFrame* RegisterPageStrip::addFrame(int address, const QString& title)
+{
+    auto* frame = new ControlFrame(title, m_tool.controls(), page(address));
+    addToPage(address, frame);
+    return frame;
+}
+
+void RegisterPageStrip::addToPage(int address, QWidget* widget)
+{
+    QVBoxLayout* layout = m_layouts.at(size_t(address));
+    layout->insertWidget(layout->count() - 1, widget);  // above the closing stretch
+}
+
+} // namespace Tavrik::Ui

@@ -1,0 +1,38 @@
+#pragma once
+// The register page strip: one tab per register, each page holding that register's frames.
+#include <QTabWidget>
+
+#include <vector>
+
+class QVBoxLayout;
+
+namespace Tavrik::App {
+class Tool;
+}
+
+namespace Tavrik::Ui {
+
+class ControlFrame;
+
+class RegisterPageStrip : public QTabWidget
+{
+    Q_OBJECT
+public:
+    // Binds the strip "SSTab1(0)" (or "SSTab1" on the older board) with its 64 empty pages.
+    RegisterPageStrip(App::Tool& tool, QWidget* parent);
+
+    int pageCount() const { return int(m_pages.size()); }
+    // The page of a register (0 to 63); its frames stack from the top.
+    QWidget* page(int address) const { return m_pages.at(size_t(address)); }
+    // Adds a titled frame below the page's other frames.
+    ControlFrame* addFrame(int address, const QString& title);
+    // Adds any widget below the page's other frames.
+    void addToPage(int address, QWidget* widget);
+
+private:
+    App::Tool& m_tool;
+    std::vector<QWidget*> m_pages;
+    std::vector<QVBoxLayout*> m_layouts;
+};
+
+} // namespace Tavrik::Ui
