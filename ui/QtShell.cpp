@@ -45,22 +45,30 @@ QString QtShell::qtFilter(const QString& filter)
     return names.join(QStringLiteral(";;"));
 }
 
-std::optional<QString> QtShell::openFileDialog(const App::FileDialogRequest& request)
+namespace {
+
+using FileDialogCall = QString (*)(QWidget*, const QString&, const QString&, const QString&, QString*,
+                                   QFileDialog::Options);
+
+std::optional<QString> runFileDialog(FileDialogCall dialog, QWidget* parent, const App::FileDialogRequest& request)
 {
     const QString start = QDir(request.folder).filePath(request.fileName);
-    const QString path = QFileDialog::getOpenFileName(m_main, request.title, start, qtFilter(request.filter));
+    const QString path = dialog(parent, request.title, start, QtShell::qtFilter(request.filter), nullptr, {});
     if (path.isEmpty())
         return std::nullopt;
     return path;
 }
 
+} // namespace
+
+std::optional<QString> QtShell::openFileDialog(const App::FileDialogRequest& request)
+{
+    return runFileDialog(&QFileDialog::getOpenFileName, m_main, request);
+}
+
 std::optional<QString> QtShell::saveFileDialog(const App::FileDialogRequest& request)
 {
-    const QString start = QDir(request.folder).filePath(request.fileName);
-    const QString path = QFileDialog::getSaveFileName(m_main, request.title, start, qtFilter(request.filter));
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    return runFileDialog(&QFileDialog::getSaveFileName, m_main, request);
 }
 
 QWidget* QtShell::window(const QString& name) const
