@@ -3,6 +3,7 @@
 #include "controls/ListBox.h"
 #include "controls/TabStrip.h"
 #include "controls/TextField.h"
+#include "fields/FieldEditor.h"
 #include "fields/PageWriter.h"
 #include "fields/RegisterPages.h"
 #include "link/AutoScan.h"
@@ -10,6 +11,7 @@
 #include "link/StrobeCommands.h"
 #include "link/WriteDispatcher.h"
 #include "registers/ReadBack.h"
+#include "rf/FrequencyPlan.h"
 #include "registers/RegisterFile.h"
 #include "registers/RegisterMap.h"
 
@@ -36,6 +38,7 @@ Tool::Tool(const Variant& variant, Shell& shell, Link::PortDirectory ports)
     m_registers = std::make_unique<Registers::RegisterFile>(variant.board);
     m_pages = std::make_unique<Fields::RegisterPages>(m_controls, g1);
     m_map = std::make_unique<Registers::RegisterMap>(m_controls, *m_registers, m_state, m_reporting, m_shell);
+    m_fields = std::make_unique<Fields::FieldEditor>(m_controls, *m_registers);
     m_readBack = std::make_unique<Registers::ReadBack>(m_commands, m_state, m_reporting, m_shell, variant.board);
     m_dispatcher = std::make_unique<Link::WriteDispatcher>(*m_registers, m_reporting, m_commands, m_controls, g1);
     m_pageWriter = std::make_unique<Fields::PageWriter>(*m_registers, m_state, m_reporting, m_shell, m_commands,
@@ -57,6 +60,8 @@ Tool::Tool(const Variant& variant, Shell& shell, Link::PortDirectory ports)
     m_map->setReadHandler([this](int address) { m_readBack->readRegister(address); });
 
     buildFrames();
+    m_frequencyPlan = std::make_unique<Rf::FrequencyPlan>(m_controls);
+    m_fields->setUpdateFrequencyPlan([this] { m_frequencyPlan->UpdateFrequencyPlan(); });
     if (!g1) {
         for (const QString& strip : {QStringLiteral("SSTab1(0)"), QStringLiteral("SSTab1(1)"), MainStrip})
             m_controls.get<Controls::TabStrip>(strip).onClick([this] { SSTab1_Click(); });
@@ -67,7 +72,7 @@ Tool::~Tool() = default;
 
 void Tool::buildFrames()
 {
-    // Frame "Frequency Setup": its three inputs (the plan itself comes with the field editor).
+    // Frame "Frequency Setup": its three inputs (the plan is Rf::FrequencyPlan).
     for (const char* name : {"Text_CrystalFreq", "Text_CompFreq", "Text_RFBaseFreq"})
         m_controls.obtain<Controls::TextField>(QString::fromLatin1(name));
     // The ID code boxes of the packet page.
@@ -100,6 +105,7 @@ void Tool::startUp(const QString& programPath)
 
     m_map->build();
     m_registers->StoreRegisterValue(0x00, 0);
+    m_fields->initialiseControls();
 
     m_pages->strip().setCurrent(0);
     m_map->tabStrip().setCurrent(0);

@@ -19,9 +19,14 @@ class ReadBack;
 } // namespace Tavrik::Registers
 
 namespace Tavrik::Fields {
+class FieldEditor;
 class PageWriter;
 class RegisterPages;
 } // namespace Tavrik::Fields
+
+namespace Tavrik::Rf {
+class FrequencyPlan;
+} // namespace Tavrik::Rf
 
 namespace Tavrik::Link {
 class AutoScan;
@@ -63,6 +68,8 @@ public:
     Registers::RegisterMap& registerMap() { return *m_map; }
     Fields::RegisterPages& registerPages() { return *m_pages; }
     Fields::PageWriter& pageWriter() { return *m_pageWriter; }
+    Fields::FieldEditor& fields() { return *m_fields; }
+    Rf::FrequencyPlan& frequencyPlan() { return *m_frequencyPlan; }
     Link::WriteDispatcher& dispatcher() { return *m_dispatcher; }
     Link::StrobeCommands& strobes() { return *m_strobes; }
     Link::AutoScan& autoScan() { return *m_autoScan; }
@@ -83,6 +90,8 @@ private:
     Link::BoardCommands m_commands;
     std::unique_ptr<Registers::RegisterFile> m_registers;
     std::unique_ptr<Fields::RegisterPages> m_pages;
+    std::unique_ptr<Fields::FieldEditor> m_fields;
+    std::unique_ptr<Rf::FrequencyPlan> m_frequencyPlan;
     std::unique_ptr<Registers::RegisterMap> m_map;
     std::unique_ptr<Registers::ReadBack> m_readBack;
     std::unique_ptr<Link::WriteDispatcher> m_dispatcher;

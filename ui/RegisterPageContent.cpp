@@ -1,6 +1,7 @@
 #include "ui/RegisterPageContent.h"
 
 #include "app/Tool.h"
+#include "fields/FieldEditor.h"
 #include "ui/ControlFrame.h"
 #include "ui/RegisterPageStrip.h"
 
@@ -24,11 +25,32 @@ void fillResetPage(RegisterPageStrip& pages, const App::Tool& tool)
     frame->add(QStringLiteral("Command1"), 1, 8);
 }
 
+// The frames of the field editor: one row per field, bit caption, control, description.
+void fillFieldPages(RegisterPageStrip& pages, App::Tool& tool)
+{
+    const Fields::FieldCatalogue& catalogue = tool.fields().catalogue();
+    for (const Fields::RegisterFrame& frame : catalogue.frames()) {
+        ControlFrame* box = pages.addFrame(frame.reg, QString::fromLatin1(frame.caption));
+        int row = 0;
+        for (const Fields::FieldRow* field : catalogue.pageRows(frame.reg)) {
+            const QString description = Fields::FieldCatalogue::description(*field);
+            box->addCaption(Fields::FieldCatalogue::bitCaption(*field), row, 0);
+            if (QWidget* widget = box->add(Fields::FieldCatalogue::controlName(*field), row, 1))
+                widget->setToolTip(description);
+            box->addCaption(description, row, 2)->setToolTip(description);
+            ++row;
+        }
+        if (frame.fixedCaption)
+            box->addCaption(QString::fromLatin1(frame.fixedCaption), row, 0, 1, 3);
+    }
+}
+
 } // namespace
 
 void fillRegisterPages(RegisterPageStrip& pages, App::Tool& tool)
 {
     fillResetPage(pages, tool);
+    fillFieldPages(pages, tool);
 }
 
 } // namespace Tavrik::Ui

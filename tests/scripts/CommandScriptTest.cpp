@@ -1,8 +1,10 @@
 // Loads, strobes, resets, "Load All" and read-back, driven by scripts; the frames as the board got them.
 #include "ScriptHarness.h"
+#include "link/HexText.h"
 
 #include <gtest/gtest.h>
 
+using Tavrik::Link::hexDigits;
 using Tavrik::Testing::ScriptHarness;
 
 namespace {
@@ -17,8 +19,7 @@ QStringList afterScan(const QStringList& frames)
 
 QString wc(int address, int value)
 {
-    return QStringLiteral("$WC%1%2").arg(address, 2, 16, QLatin1Char('0')).arg(value, 4, 16, QLatin1Char('0')).toUpper()
-           + QStringLiteral("\\r");
+    return "$WC" + hexDigits(address, 2) + hexDigits(value, 4) + "\\r";
 }
 
 } // namespace
@@ -94,38 +95,69 @@ TEST(CommandScript, StrobeAndResetReportTheirOutcome)
 TEST(CommandScript, LoadAllWritesEveryRegisterAndPageInOrder)
 {
     ScriptHarness harness;
-    const auto result = harness.run(scan + "click Cmd_loadall\nprint Text_list\n");
+    // The image as start-up composed it, then the whole load.
+    QString script = scan;
+    const auto printAll = [&](const char* array, int count) {
+        for (int i = 0; i < count; ++i)
+            script += QStringLiteral("print %1(%2)\n").arg(QLatin1String(array)).arg(i);
+    };
+    printAll("Value", 64);
+    printAll("CodePageBank", 32);
+    printAll("Dsss9Bank", 32);
+    printAll("DaspPageBank", 13);
+    printAll("RompPageBank", 12);
+    const auto result = harness.run(script + "click Cmd_loadall\nprint Text_list\n");
+    QHash<QString, int> image;
+    for (const QString& line : result.output)
+        if (line.contains(QLatin1Char('(')) && !line.startsWith(QLatin1String("Text_list")))
+            image.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1).toInt());
+    const auto at = [&](const char* array, int i) { return image.value(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i)); };
+
     QStringList expected;
+    const int selectLow = at("Value", 0x35) & 0x0F;
+    int select = at("Value", 0x35);
     const auto registers = [&](int first, int last) {
         for (int a = first; a <= last; ++a) {
             if (a == 3)
-                expected << "$WB03020000\\r";
-            else if (a == 0x35)  // still selecting the last DASP page
-                expected << wc(a, 0xC0);
+                expected << "$WB0302" + hexDigits(at("Value", 3) % 256, 2) + hexDigits(at("Value", 3) / 256, 2) + "\\r";
+            else if (a == 0x35)
+                expected << wc(a, select);
             else if (a != 6 && a != 0x36 && a != 0x3D)  // the multi-byte blocks have writers of their own
-                expected << wc(a, 0);
+                expected << wc(a, at("Value", a));
         }
+    };
+    const auto page = [&](int number, int address, int value) {
+        select = selectLow + 16 * number;
+        expected << wc(0x35, select) << wc(address, value);
     };
     registers(1, 4);
     registers(6, 31);
     for (int g = 0; g < 32; ++g) {
-        const int page = g < 13 ? g : g < 26 ? g - 13 : g - 26;
-        expected << wc(0x35, 16 * page);
-        expected << (g == 9 ? QStringLiteral("$WB2020") + QString(64, QLatin1Char('0')) + QStringLiteral("\\r")
-                            : wc(g < 13 ? 0x20 : g < 26 ? 0x21 : 0x22, 0));
+        const int number = g < 13 ? g : g < 26 ? g - 13 : g - 26;
+        if (g == 9) {
+            select = selectLow + 16 * number;
+            QString burst = QStringLiteral("$WB2020");
+            for (int i = 0; i < 32; ++i)
+                burst += hexDigits(at("Dsss9Bank", i) & 0xFF, 2);
+            expected << wc(0x35, select) << burst + QStringLiteral("\\r");
+        } else {
+            page(number, g < 13 ? 0x20 : g < 26 ? 0x21 : 0x22, at("CodePageBank", g));
+        }
     }
     registers(35, 41);
     for (int p = 0; p <= 12; ++p)
-        expected << wc(0x35, 16 * p) << wc(0x2A, 0);
+        page(p, 0x2A, at("DaspPageBank", p));
     registers(43, 55);
     for (int p : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})
-        expected << wc(0x35, 16 * p) << wc(0x38, 0);
+        page(p, 0x38, at("RompPageBank", p));
     registers(57, 63);
+
     const QStringList sent = afterScan(harness.frames());
     for (int i = 0; i < std::min(sent.size(), expected.size()); ++i)
         ASSERT_EQ(sent.at(i), expected.at(i)) << "frame " << i;
     EXPECT_EQ(sent.size(), expected.size());
-    EXPECT_EQ(result.output.last(), QStringLiteral("Text_list= > Load to Address(63)   0x0000h\\r\\n ... Ok\\r\\n"));
+    EXPECT_EQ(result.output.last(),
+              "Text_list= > Load to Address(63)   0x" + hexDigits(at("Value", 63), 4) + "h\\r\\n ... Ok\\r\\n");
 }
 
 TEST(CommandScript, ReadColumnDecodesTheRegister)

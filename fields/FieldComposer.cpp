@@ -1,0 +1,167 @@
+#include "fields/FieldComposer.h"
+
+#include "fields/NumberText.h"
+#include "link/HexText.h"
+
+#include <algorithm>
+
+namespace Tavrik::Fields {
+
+namespace {
+
+int widthMask(int width)
+{
+    return (1 << width) - 1;
+}
+
+} // namespace
+
+FieldComposer::FieldComposer(FieldControls& controls, Registers::RegisterFile& registers)
+    : m_controls(controls), m_registers(registers)
+{
+    const FieldCatalogue& catalogue = controls.catalogue();
+    for (const RegisterFrame& frame : catalogue.frames()) {
+        RegisterPlan& plan = m_plans[size_t(frame.reg)];
+        plan.present = true;
+        plan.frequencyPlan = frame.frequencyPlan;
+        for (const FieldRow* row : catalogue.rowsOf(frame.reg)) {
+            if (row->has(FieldFlag::NotComposed))
+                continue;
+            plan.parts.push_back({row, &controls.control(*row), catalogue.partsOf(*row).front()->maximum});
+            if (row->has(FieldFlag::SharedPart)) {
+                auto& followers = m_plans[size_t(catalogue.partsOf(*row).front()->reg)].followers;
+                if (std::find(followers.begin(), followers.end(), frame.reg) == followers.end())
+                    followers.push_back(frame.reg);
+            }
+        }
+    }
+
+    // One handler per array; all members of an array share it and it ignores which member fired.
+    QHash<QString, int> arrayIndex;
+    for (const FieldRow& row : catalogue.rows()) {
+        if (row.has(FieldFlag::SharedPart) || row.bank != FieldBank::Register)
+            continue;
+        const QString array = QString::fromLatin1(row.array);
+        int index = arrayIndex.value(array, -1);
+        if (index < 0) {
+            index = int(m_arrays.size());
+            arrayIndex.insert(array, index);
+            ArrayHandler handler;
+            handler.reg = row.reg;
+            for (const ListRefill& refill : catalogue.refills())
+                if (array == QLatin1String(refill.triggerArray))
+                    handler.refill = &refill;
+            m_arrays.push_back(handler);
+        }
+        if (row.has(FieldFlag::NoLimitStep))
+            m_arrays[size_t(index)].limitStep = false;
+    }
+    // Attached once the handler list no longer grows, so the references stay valid.
+    for (const FieldRow& row : catalogue.rows()) {
+        if (row.has(FieldFlag::SharedPart) || row.bank != FieldBank::Register)
+            continue;
+        const ArrayHandler* handler = &m_arrays[size_t(arrayIndex.value(QString::fromLatin1(row.array)))];
+        auto run = [this, handler] { runArray(*handler); };
+        switch (row.kind) {
+        case FieldKind::List:
+            m_controls.list(row).onClick(run);
+            break;
+        case FieldKind::Check:
+            m_controls.check(row).onClick(run);
+            break;
+        case FieldKind::Number:
+        case FieldKind::Hex:
+            m_controls.text(row).onChange(run);
+            break;
+        }
+    }
+}
+
+void FieldComposer::runArray(const ArrayHandler& handler)
+{
+    if (handler.refill)
+        refill(*handler.refill);
+    runRegister(handler.reg, handler.limitStep);
+}
+
+void FieldComposer::runRegister(int reg, bool limitStep)
+{
+    const RegisterPlan& plan = m_plans[size_t(reg)];
+    if (!plan.present)
+        return;
+    ++m_handlerRuns;
+    if (limitStep && !applyLimits(plan))
+        return;
+    store(reg, plan, compose(plan));
+}
+
+bool FieldComposer::applyLimits(const RegisterPlan& plan)
+{
+    for (const Part& part : plan.parts) {
+        const FieldRow& row = *part.row;
+        if (row.kind != FieldKind::Number || row.has(FieldFlag::SharedPart))
+            continue;
+        auto& text = static_cast<Controls::TextField&>(*part.control);
+        const NumberLimit limit = limitNumber(text.text(), row.maximum);
+        if (limit.action == NumberLimit::Action::Stop)
+            return false;
+        // The new text runs this handler again, which stores the maximum; this run then goes on with it.
+        if (limit.action == NumberLimit::Action::ReplaceWithMaximum)
+            text.setText(QString::number(row.maximum));
+    }
+    return true;
+}
+
+int FieldComposer::compose(const RegisterPlan& plan) const
+{
+    int value = 0;
+    for (const Part& part : plan.parts) {
+        const FieldRow& row = *part.row;
+        int field = 0;
+        switch (row.kind) {
+        case FieldKind::List:
+            // A list without a selection counts as its first entry.
+            field = std::max(0, static_cast<Controls::ComboBox*>(part.control)->index());
+            break;
+        case FieldKind::Check:
+            field = static_cast<Controls::CheckBox*>(part.control)->value();
+            break;
+        case FieldKind::Number:
+            field =
+                fieldValue(static_cast<Controls::TextField*>(part.control)->text(), part.maximum) >> row.numberShift;
+            break;
+        case FieldKind::Hex:
+            // Two digits fit the field; of a longer text set by the program the last two count.
+            field = int(Link::AHex(static_cast<Controls::TextField*>(part.control)->text()) & widthMask(row.width));
+            break;
+        }
+        value |= (field & widthMask(row.width)) << row.lowBit;
+    }
+    return value;
+}
+
+void FieldComposer::store(int reg, const RegisterPlan& plan, int value)
+{
+    ++m_stores[size_t(reg)];
+    if (plan.frequencyPlan || !plan.followers.empty()) {
+        m_registers.Value[size_t(reg)] = value;
+        if (plan.frequencyPlan && m_updateFrequencyPlan)
+            m_updateFrequencyPlan();
+        for (const int follower : plan.followers)
+            runRegister(follower, true);
+        // A nested run of this handler (the frequency plan rewriting one of its fields) stored last.
+        value = m_registers.Value[size_t(reg)];
+    }
+    m_registers.StoreRegisterValue(reg, value);
+}
+
+void FieldComposer::refill(const ListRefill& refill)
+{
+    const auto& controls = m_controls.set();
+    const auto& condition = controls.get<Controls::CheckBox>(QString::fromLatin1(refill.condition));
+    auto& target = controls.get<Controls::ComboBox>(QString::fromLatin1(refill.target));
+    target.setEntries(
+        FieldCatalogue::splitEntries(condition.value() ? refill.entriesWhenTicked : refill.entriesOtherwise));
+}
+
+} // namespace Tavrik::Fields
