@@ -45,11 +45,24 @@ void fillFieldPages(RegisterPageStrip& pages, App::Tool& tool)
     }
 }
 
+// Pages whose frames hold the FIFO data and the multi-byte blocks rather than bit fields.
+void fillBlockPages(RegisterPageStrip& pages)
+{
+    const struct
+    {
+        int reg;
+        const char* caption;
+    } frames[] = {{0x05, "FIFO DATA"}, {0x06, "ID Data"}, {0x36, "Key Data"}, {0x3D, "FCB"}};
+    for (const auto& frame : frames)
+        pages.addFrame(frame.reg, QString::fromLatin1(frame.caption));
+}
+
 } // namespace
 
 void fillRegisterPages(RegisterPageStrip& pages, App::Tool& tool)
 {
     fillResetPage(pages, tool);
+    fillBlockPages(pages);
     fillFieldPages(pages, tool);
 }
 
