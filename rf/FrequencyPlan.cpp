@@ -1,5 +1,7 @@
 #include "rf/FrequencyPlan.h"
 
+#include "fields/NumberText.h"
+
 #include "controls/ComboBox.h"
 #include "controls/ControlSet.h"
 #include "controls/Label.h"
@@ -101,7 +103,7 @@ FrequencyInputs FrequencyPlan::readInputs() const
     in.channelResolution = m_channelResolution.index();
     in.channelStep = leadingNumber(m_channelStep.text());
     in.channel = leadingNumber(m_channel.text());
-    in.deviation = wholeNumber(m_deviation.text());
+    in.deviation = Fields::fieldNumber(m_deviation.text());
     in.deviationPower = m_deviationPower.index();
     return in;
 }

@@ -1,5 +1,7 @@
 #include "rf/FrequencyPlanMath.h"
 
+#include "fields/NumberText.h"
+
 #include <cmath>
 
 namespace Tavrik::Rf {
@@ -22,13 +24,6 @@ std::optional<double> divide(double dividend, double divisor)
 
 } // namespace
 
-double roundHalfEven(double value)
-{
-    if (std::abs(value - std::trunc(value)) == 0.5)
-        return 2 * std::round(value / 2);
-    return std::round(value);
-}
-
 FrequencyOutputs computeFrequencyPlan(const FrequencyInputs& in)
 {
     FrequencyOutputs out;
@@ -36,7 +31,7 @@ FrequencyOutputs computeFrequencyPlan(const FrequencyInputs& in)
 
     out.r = divide(in.crystal, f);
     if (out.r) {
-        const double rrc = roundHalfEven(*out.r - 1);
+        const double rrc = Fields::roundHalfEven(*out.r - 1);
         if (rrc >= 0 && rrc <= 3)
             out.rrc = int(rrc);
     }

@@ -39,7 +39,5 @@ struct FrequencyOutputs
 
 FrequencyOutputs computeFrequencyPlan(const FrequencyInputs& in);
 
-// Rounds to the nearest integer, a half to the even neighbour (0.5 gives 0, 1.5 gives 2).
-double roundHalfEven(double value);
 
 } // namespace Tavrik::Rf

@@ -14,11 +14,6 @@ bool isAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-bool isHexDigit(QChar c)
-{
-    return isAsciiDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-
 bool isSign(QChar c)
 {
     return c == u'+' || c == u'-';
@@ -71,22 +66,6 @@ double leadingNumber(const QString& text)
     if (end == start)
         return 0;
     return parseDecimal(QStringView(text).sliced(start, end - start));
-}
-
-std::optional<double> wholeNumber(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    if (trimmed.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) {
-        const QStringView digits = QStringView(trimmed).sliced(2);
-        if (digits.isEmpty() || digits.size() > 8 || !std::all_of(digits.begin(), digits.end(), isHexDigit))
-            return std::nullopt;
-        return double(digits.toULongLong(nullptr, 16));
-    }
-    if (decimalEnd(trimmed, 0) != trimmed.size())
-        return std::nullopt;
-    return parseDecimal(trimmed);
 }
 
 QString shortestNumberText(double value)

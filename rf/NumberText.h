@@ -11,9 +11,6 @@ namespace Tavrik::Rf {
 // exponent ("2400.5MHz" gives 2400.5). A text without a leading number gives 0.
 double leadingNumber(const QString& text);
 
-// The whole text as a number (blanks around it allowed; &H for hexadecimal). Nothing when the
-// text is empty or anything but a number.
-std::optional<double> wholeNumber(const QString& text);
 
 // The shortest plain decimal form with at most 15 significant digits and a point as separator:
 // 1 (not 1.0), 5790.001, 0.333333333333333. Never an exponent. Expects a finite value.

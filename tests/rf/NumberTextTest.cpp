@@ -1,4 +1,5 @@
 // Reading numbers from the plan's text fields and showing them on its labels.
+#include "fields/NumberText.h"
 #include "rf/NumberText.h"
 #include "support/QtPrinters.h"
 
@@ -53,7 +54,7 @@ TEST(NumberText, WholeNumberRefusesAnyTextThatIsNotANumber)
         {"1e", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(wholeNumber(QString::fromLatin1(c.text)), c.value) << c.text;
+        EXPECT_EQ(Tavrik::Fields::fieldNumber(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
 TEST(NumberText, ShortestFormHasAtMostFifteenSignificantDigitsAndNoExponent)
