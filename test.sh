@@ -21,3 +21,11 @@ cmake --build build/sanitize -j "$jobs"
 echo "== Tests under the sanitizers"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+echo "== Fuzz the configuration reader (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)"
+cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
+cmake --build build/fuzz -j "$jobs"
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+# New inputs go to the scratch corpus; the saved files in fuzz/seeds stay as they are.
+build/fuzz/config_fuzz -max_len=8192 -runs=20000 -print_final_stats=1 "$corpus" fuzz/seeds

@@ -3,7 +3,13 @@
 #include "controls/ListBox.h"
 #include "controls/TabStrip.h"
 #include "controls/TextField.h"
+#include "fields/CodePageForms.h"
 #include "fields/FieldEditor.h"
+#include "files/ConfigFile.h"
+#include "files/RegisterListExport.h"
+#include "files/SharedFileDialog.h"
+#include "fields/PageButtons.h"
+#include "fields/PageReader.h"
 #include "fields/PageWriter.h"
 #include "fields/RegisterPages.h"
 #include "link/AutoScan.h"
@@ -11,6 +17,8 @@
 #include "link/StrobeCommands.h"
 #include "link/WriteDispatcher.h"
 #include "registers/ReadBack.h"
+#include "rf/DataRatePresets.h"
+#include "rf/DefaultRegisterSets.h"
 #include "rf/FrequencyPlan.h"
 #include "registers/RegisterFile.h"
 #include "registers/RegisterMap.h"
@@ -43,6 +51,10 @@ Tool::Tool(const Variant& variant, Shell& shell, Link::PortDirectory ports)
     m_dispatcher = std::make_unique<Link::WriteDispatcher>(*m_registers, m_reporting, m_commands, m_controls, g1);
     m_pageWriter = std::make_unique<Fields::PageWriter>(*m_registers, m_state, m_reporting, m_shell, m_commands,
                                                         [this](int address) { m_dispatcher->Cmd_Click(address); });
+    m_pageReader = std::make_unique<Fields::PageReader>(*m_registers, m_state, m_reporting, m_shell, m_commands,
+                                                        *m_pageWriter, variant.board);
+    Fields::addPageButtons(m_controls, *m_pageWriter, *m_pageReader, variant.board);
+    Fields::addCodePageForms(m_controls, *m_pageWriter, *m_pageReader, variant.board);
     m_strobes = std::make_unique<Link::StrobeCommands>(m_state, m_reporting, m_shell, m_timers, m_commands,
                                                        m_controls, g1);
     m_loadAll = std::make_unique<Link::LoadAll>(m_state, m_reporting, m_shell, *m_dispatcher, *m_pageWriter,
@@ -62,6 +74,17 @@ Tool::Tool(const Variant& variant, Shell& shell, Link::PortDirectory ports)
     buildFrames();
     m_frequencyPlan = std::make_unique<Rf::FrequencyPlan>(m_controls);
     m_fields->setUpdateFrequencyPlan([this] { m_frequencyPlan->UpdateFrequencyPlan(); });
+
+    const auto updateReg = [this] { m_fields->UpdateReg(); };
+    m_fileDialog = std::make_unique<Files::SharedFileDialog>(m_state, m_shell);
+    m_configFile = std::make_unique<Files::ConfigFile>(m_controls, *m_registers, *m_map, m_state, m_shell,
+                                                       *m_fileDialog, m_form1, updateReg);
+    m_registerList = std::make_unique<Files::RegisterListExport>(m_controls, *m_registers, m_state, m_shell,
+                                                                 *m_fileDialog);
+    m_defaultSets = std::make_unique<Rf::DefaultRegisterSets>(m_controls, *m_registers, updateReg);
+    m_presets = std::make_unique<Rf::DataRatePresets>(m_controls, *m_registers, *m_fields,
+                                                      [this](int address) { m_dispatcher->Cmd_Click(address); });
+    setSaveAs([this] { return m_configFile->SaveConfigAs(); });
     if (!g1) {
         for (const QString& strip : {QStringLiteral("SSTab1(0)"), QStringLiteral("SSTab1(1)"), MainStrip})
             m_controls.get<Controls::TabStrip>(strip).onClick([this] { SSTab1_Click(); });
@@ -113,6 +136,12 @@ void Tool::startUp(const QString& programPath)
     m_controls.get<Controls::TextField>(QStringLiteral("Text_CompFreq")).setText(QStringLiteral("12"));
     m_controls.get<Controls::TextField>(QStringLiteral("Text_RFBaseFreq")).setText(QStringLiteral("2400"));
     m_map->selectStartLines();
+
+    // Until the quick configuration page takes this step over: its data rate 0, the 4 Mbps set.
+    if (!g1) {
+        m_defaultSets->InitRFConfig_ZQ740_4Mbps();
+        m_map->selectStartLines();
+    }
 
     m_state.f_OTPTextButtom = false;
     m_state.f_DSleepTextButtom = false;

@@ -20,13 +20,22 @@ class ReadBack;
 
 namespace Tavrik::Fields {
 class FieldEditor;
+class PageReader;
 class PageWriter;
 class RegisterPages;
 } // namespace Tavrik::Fields
 
 namespace Tavrik::Rf {
+class DataRatePresets;
+class DefaultRegisterSets;
 class FrequencyPlan;
 } // namespace Tavrik::Rf
+
+namespace Tavrik::Files {
+class ConfigFile;
+class RegisterListExport;
+class SharedFileDialog;
+} // namespace Tavrik::Files
 
 namespace Tavrik::Link {
 class AutoScan;
@@ -68,11 +77,17 @@ public:
     Registers::RegisterMap& registerMap() { return *m_map; }
     Fields::RegisterPages& registerPages() { return *m_pages; }
     Fields::PageWriter& pageWriter() { return *m_pageWriter; }
+    Fields::PageReader& pageReader() { return *m_pageReader; }
     Fields::FieldEditor& fields() { return *m_fields; }
     Rf::FrequencyPlan& frequencyPlan() { return *m_frequencyPlan; }
     Link::WriteDispatcher& dispatcher() { return *m_dispatcher; }
     Link::StrobeCommands& strobes() { return *m_strobes; }
     Link::AutoScan& autoScan() { return *m_autoScan; }
+    Files::SharedFileDialog& fileDialog() { return *m_fileDialog; }
+    Files::ConfigFile& configFile() { return *m_configFile; }
+    Files::RegisterListExport& registerListExport() { return *m_registerList; }
+    Rf::DefaultRegisterSets& defaultSets() { return *m_defaultSets; }
+    Rf::DataRatePresets& dataRatePresets() { return *m_presets; }
     // The main window's model: its caption.
     Controls::Label& mainWindow() { return m_form1; }
 
@@ -96,9 +111,15 @@ private:
     std::unique_ptr<Registers::ReadBack> m_readBack;
     std::unique_ptr<Link::WriteDispatcher> m_dispatcher;
     std::unique_ptr<Fields::PageWriter> m_pageWriter;
+    std::unique_ptr<Fields::PageReader> m_pageReader;
     std::unique_ptr<Link::LoadAll> m_loadAll;
     std::unique_ptr<Link::StrobeCommands> m_strobes;
     std::unique_ptr<Link::AutoScan> m_autoScan;
+    std::unique_ptr<Files::SharedFileDialog> m_fileDialog;
+    std::unique_ptr<Files::ConfigFile> m_configFile;
+    std::unique_ptr<Files::RegisterListExport> m_registerList;
+    std::unique_ptr<Rf::DefaultRegisterSets> m_defaultSets;
+    std::unique_ptr<Rf::DataRatePresets> m_presets;
     std::function<bool()> m_saveAs;
 };
 

@@ -2,6 +2,7 @@
 
 #include "controls/Control.h"
 #include "fields/FieldTables.h"
+#include "fields/PageLayout.h"
 
 #include <algorithm>
 
@@ -11,6 +12,8 @@ FieldCatalogue::FieldCatalogue(App::Board board) : m_board(board)
 {
     for (const auto& table : {fieldRows01To1F(), fieldRows23To3F()})
         m_rows.insert(m_rows.end(), table.begin(), table.end());
+    for (const auto& table : {codePageRows(), dsss9BlockRows(), daspRompRows()})
+        m_pagedRows.insert(m_pagedRows.end(), table.begin(), table.end());
     const auto frames = registerFrames();
     m_frames.assign(frames.begin(), frames.end());
 
@@ -24,26 +27,50 @@ FieldCatalogue::FieldCatalogue(App::Board board) : m_board(board)
         m_refills.assign(refills.begin(), refills.end());
         // The older board loads no default set at start-up, so no list may wait for the refresh of one
         // for its first selection: every list starts on its first entry.
-        for (FieldRow& row : m_rows)
-            row.flags &= ~FieldFlag::StartsUnselected;
+        for (auto* rows : {&m_rows, &m_pagedRows})
+            for (FieldRow& row : *rows)
+                row.flags &= ~FieldFlag::StartsUnselected;
     }
 
     for (int i = 0; i < int(m_rows.size()); ++i)
         if (!m_rows[size_t(i)].has(FieldFlag::SharedPart))
             m_byControl.insert(controlName(m_rows[size_t(i)]), i);
+    for (int i = 0; i < int(m_pagedRows.size()); ++i)
+        if (!m_pagedRows[size_t(i)].has(FieldFlag::SharedPart))
+            m_pagedByControl.insert(controlName(m_pagedRows[size_t(i)]), i);
 
-    if (board == App::Board::G1) {
-        for (const FieldOverride& change : g1FieldOverrides()) {
-            const auto found = m_byControl.constFind(QString::fromLatin1(change.control));
-            if (found == m_byControl.cend())
-                continue;
-            FieldRow& row = m_rows[size_t(*found)];
-            if (change.entries)
-                row.entries = change.entries;
-            if (change.description)
-                row.description = change.description;
+    if (board == App::Board::G1)
+        applyOverrides();
+}
+
+void FieldCatalogue::applyOverrides()
+{
+    for (const FieldOverride& change : g1FieldOverrides()) {
+        FieldRow* row = findRow(QString::fromLatin1(change.control));
+        if (!row)
+            continue;
+        if (change.entries)
+            row->entries = change.entries;
+        if (change.description)
+            row->description = change.description;
+    }
+    for (const FlagOverride& change : g1FlagOverrides()) {
+        for (auto* rows : {&m_rows, &m_pagedRows}) {
+            for (FieldRow& row : *rows) {
+                if (qstrcmp(row.array, change.array) == 0)
+                    row.flags = (row.flags | change.set) & ~change.clear;
+            }
         }
     }
+}
+
+FieldRow* FieldCatalogue::findRow(const QString& controlName)
+{
+    if (const auto found = m_byControl.constFind(controlName); found != m_byControl.cend())
+        return &m_rows[size_t(*found)];
+    if (const auto found = m_pagedByControl.constFind(controlName); found != m_pagedByControl.cend())
+        return &m_pagedRows[size_t(*found)];
+    return nullptr;
 }
 
 const RegisterFrame* FieldCatalogue::frame(int reg) const
@@ -75,25 +102,45 @@ std::vector<const FieldRow*> FieldCatalogue::partsOf(const FieldRow& row) const
     std::vector<const FieldRow*> parts{own ? own : &row};
     if (row.kind != FieldKind::Number)
         return parts;
-    for (const FieldRow& other : m_rows)
+    for (const FieldRow& other : row.paged() ? m_pagedRows : m_rows)
         if (other.has(FieldFlag::SharedPart) && qstrcmp(other.array, row.array) == 0 && other.index == row.index)
             parts.push_back(&other);
     return parts;
 }
 
+std::vector<const FieldRow*> FieldCatalogue::rowsOfPage(FieldBank bank, int page) const
+{
+    std::vector<const FieldRow*> rows;
+    for (const FieldRow& row : m_pagedRows)
+        if (row.bank == bank && row.page == page)
+            rows.push_back(&row);
+    return rows;
+}
+
+std::vector<const FieldRow*> FieldCatalogue::shownRowsOfPage(FieldBank bank, int page) const
+{
+    std::vector<const FieldRow*> rows = rowsOfPage(bank, page);
+    std::erase_if(rows, [](const FieldRow* row) { return row->has(FieldFlag::SharedPart); });
+    return rows;
+}
+
 const FieldRow* FieldCatalogue::find(const QString& controlName) const
 {
-    const auto found = m_byControl.constFind(controlName);
-    return found == m_byControl.cend() ? nullptr : &m_rows[size_t(*found)];
+    return const_cast<FieldCatalogue*>(this)->findRow(controlName);
 }
 
 QString FieldCatalogue::controlName(const FieldRow& row)
 {
-    return Controls::indexedName(QString::fromLatin1(row.array), row.index);
+    const QString name = Controls::indexedName(QString::fromLatin1(row.array), row.index);
+    if (row.bank == FieldBank::CodePage || row.bank == FieldBank::Dsss9)
+        return PageLayout::onWindow(row.reg, name);
+    return name;
 }
 
 QString FieldCatalogue::bitCaption(const FieldRow& row)
 {
+    if (row.bank == FieldBank::Dsss9)
+        return QStringLiteral("b[%1]").arg(row.index);
     if (row.bitCaption)
         return QString::fromLatin1(row.bitCaption);
     if (row.width == 1)
@@ -103,6 +150,8 @@ QString FieldCatalogue::bitCaption(const FieldRow& row)
 
 QString FieldCatalogue::description(const FieldRow& row)
 {
+    if (row.bank == FieldBank::Dsss9)
+        return QStringLiteral("[%1:%2]").arg(16 * row.index + 15).arg(16 * row.index);
     return QString::fromUtf8(row.description);
 }
 

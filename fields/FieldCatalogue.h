@@ -19,7 +19,7 @@ public:
 
     App::Board board() const { return m_board; }
 
-    // Every row, in register order and within a register by lowest bit.
+    // Every row of the directly addressed registers, in register order and within a register by lowest bit.
     const std::vector<FieldRow>& rows() const { return m_rows; }
     // Position of a row of rows().
     int rowIndex(const FieldRow& row) const { return int(&row - m_rows.data()); }
@@ -33,15 +33,25 @@ public:
     std::vector<const FieldRow*> pageRows(int reg) const;
     // Every part of a number field, its own row first.
     std::vector<const FieldRow*> partsOf(const FieldRow& row) const;
+
+    // The rows of the paged registers (DASP, ROMP, the code pages and the DSSS9 block), page by page.
+    const std::vector<FieldRow>& pagedRows() const { return m_pagedRows; }
+    int pagedRowIndex(const FieldRow& row) const { return int(&row - m_pagedRows.data()); }
+    // Every row whose bits sit on the page (further parts of numbers shown elsewhere included), in bit order.
+    std::vector<const FieldRow*> rowsOfPage(FieldBank bank, int page) const;
+    // The rows the page shows, one per control, in bit order.
+    std::vector<const FieldRow*> shownRowsOfPage(FieldBank bank, int page) const;
     // The row of a control ("Combo_TX1(7)"), nullptr when the catalogue has none.
     const FieldRow* find(const QString& controlName) const;
 
     // Lists whose entries follow a check box (older board only).
     const std::vector<ListRefill>& refills() const { return m_refills; }
 
+    // "Combo_TX1(7)"; the controls of the code-page windows carry their window: "Form4.Combo_Code1(0)".
     static QString controlName(const FieldRow& row);
-    // "b[h:l]", "b[n]" for a single bit, or the row's own caption.
+    // "b[h:l]", "b[n]" for a single bit, or the row's own caption; "b[i]" for the DSSS9 number i.
     static QString bitCaption(const FieldRow& row);
+    // The description; for the DSSS9 number i the bits of the block it stands for ("[31:16]" for 1).
     static QString description(const FieldRow& row);
     // A list's entries in order; "0" to 2^width - 1 for numbered lists.
     static QStringList entries(const FieldRow& row);
@@ -50,11 +60,16 @@ public:
     static int textLength(const FieldRow& row);
 
 private:
+    void applyOverrides();
+    FieldRow* findRow(const QString& controlName);
+
     App::Board m_board;
     std::vector<FieldRow> m_rows;
+    std::vector<FieldRow> m_pagedRows;
     std::vector<RegisterFrame> m_frames;
     std::vector<ListRefill> m_refills;
     QHash<QString, int> m_byControl;
+    QHash<QString, int> m_pagedByControl;
 };
 
 } // namespace Tavrik::Fields

@@ -31,6 +31,16 @@ inline constexpr unsigned NoLimitStep = 1u << 2;
 inline constexpr unsigned NotComposed = 1u << 3;
 // A list that gets its first selection from the refresh of the default set, not at start-up.
 inline constexpr unsigned StartsUnselected = 1u << 4;
+// Composed like the others, but its row is invisible and the refresh leaves it alone.
+inline constexpr unsigned Hidden = 1u << 5;
+// A number without upper limit: its whole value enters the sum (the page keeps the low eight bits).
+inline constexpr unsigned NoMaximum = 1u << 6;
+// The handler of this control's array first sets the empty number fields of its page to "0".
+inline constexpr unsigned EmptyToZero = 1u << 7;
+// The handler of this control's array runs UpdateFrequencyPlan after the page is stored.
+inline constexpr unsigned FeedsFrequencyPlan = 1u << 8;
+// A check box that carries its description as its own caption.
+inline constexpr unsigned CaptionOnBox = 1u << 9;
 } // namespace FieldFlag
 
 // Entries of a list that are the numbers "0" to 2^width - 1.
@@ -52,7 +62,7 @@ struct FieldRow
     int textLength = 0;               // 0: 3 characters for numbers, 2 for the hex field
     const char* bitCaption = nullptr; // nullptr: "b[h:l]" or "b[n]" from the bits
     FieldBank bank = FieldBank::Register;
-    int page = -1; // page within the bank, -1 for the directly addressed registers
+    int page = -1; // entry of the bank (the global entry g for CodePageBank), -1 for the direct registers
 
     constexpr bool has(unsigned flag) const { return (flags & flag) != 0; }
     constexpr int highBit() const { return lowBit + width - 1; }
@@ -79,11 +89,26 @@ struct FieldRow
     // This row holds the bits of the number from `shift` up (the upper part of a field across registers).
     constexpr FieldRow upperPart(int shift) const
     {
-        FieldRow row = *this;
-        row.numberShift = shift;
+        FieldRow row = upperBits(shift);
         row.flags |= FieldFlag::SharedPart;
         return row;
     }
+    // The own row of a number whose lowest bits sit in another page (ROMP 7 holds DVO[15:8]).
+    constexpr FieldRow upperBits(int shift) const
+    {
+        FieldRow row = *this;
+        row.numberShift = shift;
+        return row;
+    }
+    // The row sits on a page of a bank; its register is then the paged register.
+    constexpr FieldRow onPage(FieldBank pageBank, int pageNumber) const
+    {
+        FieldRow row = *this;
+        row.bank = pageBank;
+        row.page = pageNumber;
+        return row;
+    }
+    constexpr bool paged() const { return bank != FieldBank::Register; }
 };
 
 constexpr FieldRow checkRow(int reg, int bit, const char* array, int index, const char* description)
@@ -126,6 +151,14 @@ struct FieldOverride
     const char* control; // "Combo_GPIO1(2)"
     const char* entries;
     const char* description;
+};
+
+// Flags one program sets and clears on every row of a control array.
+struct FlagOverride
+{
+    const char* array; // "Check_ROMP5"
+    unsigned set;
+    unsigned clear;
 };
 
 // A list whose entries follow a check box: a click of the trigger array refills the target, keeping

@@ -1,5 +1,5 @@
 // The field differences of the older board's program: other list entries, other description captions,
-// one more check box and a list whose entries follow the half-rate box.
+// one more check box, a list whose entries follow the half-rate box and a page number without limit.
 #include "fields/FieldTables.h"
 
 namespace Tavrik::Fields {
@@ -14,6 +14,7 @@ constexpr FieldOverride Overrides[] = {
     {"Check_Calibration(1)", nullptr, "FBC - IF Band Calibration Enable"},
     {"Check_Calibration(3)", nullptr, "VBC - VCO Band Calibration Enable"},
     {"Check_Calibration(5)", nullptr, "RCC - RC Calibration Enable"},
+    {"Check_ROMP0(0)", nullptr, "PD_BOD - BOD circuit power down."},
     {"Check_FCR(0)", nullptr, "EARTS- Auto Retsend select"},
     {"Check_FCR(1)", nullptr, "EACKS- Auto ACK select"},
     {"Check_GPIO1(0)", nullptr, "GIO1OE - GIO1 Enable"},
@@ -22,6 +23,7 @@ constexpr FieldOverride Overrides[] = {
     {"Check_RxGain3(7)", nullptr, "RDU - Reserved for internal use."},
     {"Check_VCODeviationCalibration1(3)", nullptr, "DAMR_M - DARM manual enable"},
     {"Combo_Delay1(3)", nullptr, "TDL[4:0] - TX Settling Delay"},
+    {"Combo_DASP7(6)", "No compensation.|Compensation by RX gain.", nullptr},
     {"Combo_Delay2(0)", nullptr, "RS_DLY[2:0] - RS Delay"},
     {"Combo_FIFO2(6)", nullptr, "FPM[1:0] - FIFO Pointer Margin Threshold"},
     {"Combo_GPIO1(2)",
@@ -62,6 +64,12 @@ constexpr ListRefill Refills[] = {
      IfClocksFullRate},
 };
 
+// FPS of ROMP page 5 has no limit here, and ticking a box of that page leaves an empty FPS as it is.
+constexpr FlagOverride FlagOverrides[] = {
+    {"Text_ROMP5", FieldFlag::NoMaximum | FieldFlag::NoLimitStep, 0},
+    {"Check_ROMP5", 0, FieldFlag::EmptyToZero},
+};
+
 } // namespace
 
 std::span<const FieldOverride> g1FieldOverrides()
@@ -77,6 +85,11 @@ std::span<const FieldRow> g1ExtraRows()
 std::span<const ListRefill> g1ListRefills()
 {
     return Refills;
+}
+
+std::span<const FlagOverride> g1FlagOverrides()
+{
+    return FlagOverrides;
 }
 
 } // namespace Tavrik::Fields

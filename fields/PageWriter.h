@@ -35,9 +35,12 @@ public:
     static int codeRegister(int entry);
     static int codePage(int entry);
 
+    // The page selection before a page is written or read: the page into the high nibble of 0x35,
+    // which Cmd_Click then writes.
+    void selectPage(int page);
+
 private:
     bool connected();
-    void selectPage(int page);
     void writePage(int address, int page, int value);
 
     Registers::RegisterFile& m_registers;

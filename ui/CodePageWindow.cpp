@@ -1,6 +1,7 @@
 #include "ui/CodePageWindow.h"
 
 #include "controls/Label.h"
+#include "ui/CodePageContent.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -30,12 +31,18 @@ QPoint CodePageWindow::ownerOffset()
 CodePageWindow::CodePageWindow(Controls::Label& window, const QString& caption, QWidget* owner, bool interactive,
                                QSize size, QPoint shift)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), m_window(window), m_owner(owner),
-      m_pages(new QTabWidget(this)), m_interactive(interactive), m_shift(shift)
+      m_interactive(interactive), m_shift(shift)
 {
     setObjectName(window.name());
     setWindowTitle(caption);
-    m_pages->setObjectName(window.name() + QStringLiteral(".Pages"));
-    m_pages->addTab(new QWidget(m_pages), caption);
+    // The owner's register pages know the pages of each window; an owner without them gets one empty page.
+    const auto* content = owner ? owner->findChild<CodePageContent*>() : nullptr;
+    m_pages = content ? content->createPages(window.name(), this) : nullptr;
+    if (!m_pages) {
+        m_pages = new QTabWidget(this);
+        m_pages->setObjectName(window.name() + QStringLiteral(".Pages"));
+        m_pages->addTab(new QWidget(m_pages), caption);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);

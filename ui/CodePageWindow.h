@@ -29,13 +29,13 @@ public:
     void sync();
     // Moves the window to its place beside the owner.
     void place();
-    // The page strip the code page forms fill.
+    // The window's tab strip, one tab per page of its register.
     QTabWidget* pages() const { return m_pages; }
 
 private:
     Controls::Label& m_window;
     QWidget* m_owner;
-    QTabWidget* m_pages;
+    QTabWidget* m_pages = nullptr;
     bool m_interactive;
     QPoint m_shift;
     int m_observer = 0;

@@ -44,6 +44,7 @@ CommandFrame::CommandFrame(App::Tool& tool, QWidget* parent)
 
     // The older board has no quick configuration page: its TX index sits here.
     if (tool.variant().isG1()) {
+        add(QStringLiteral("Cmd_GenerateConfig"), 4, 2);
         addCaption(QStringLiteral("Tx Index"), 6, 0);
         if (QWidget* index = add(QStringLiteral("Text_IDIndex"), 6, 1))
             index->setMaximumWidth(48);

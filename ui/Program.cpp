@@ -1,6 +1,7 @@
 #include "ui/Program.h"
 
 #include "app/Tool.h"
+#include "controls/Button.h"
 #include "ui/MainWindow.h"
 #include "ui/QtShell.h"
 
@@ -22,6 +23,9 @@ int runProgram(int argc, char** argv, const App::Variant& variant)
     QtShell shell;
     App::Tool tool(variant, shell, Link::PortDirectory::fromEnvironment());
     MainWindow window(tool);
+    // The menu items are buttons of the core, so scripts click them as the menu does.
+    window.setOpenHandler([&tool] { tool.controls().get<Controls::Button>(QStringLiteral("mOpen")).click(); });
+    window.setSaveAsHandler([&tool] { tool.controls().get<Controls::Button>(QStringLiteral("mSaveas")).click(); });
     window.registerWindows(shell);
     tool.startUp(QCoreApplication::applicationDirPath());
     window.show();

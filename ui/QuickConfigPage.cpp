@@ -74,6 +74,7 @@ ControlFrame* QuickConfigPage::buildCommandFrame()
         {QStringLiteral("Cmd_Txbutton"), 2, 0},
         {QStringLiteral("Cmd_RxButton"), 2, 1},
         {{}, 3, 0, 1, 1, QStringLiteral("Tx Index")},
+        {QStringLiteral("Cmd_GenerateConfig"), 4, 0, 1, 2},
     });
     if (QWidget* index = frame->add(QStringLiteral("Text_IDIndex"), 3, 1))
         index->setMaximumWidth(48);

@@ -2,7 +2,9 @@
 
 #include "app/Tool.h"
 #include "fields/FieldEditor.h"
+#include "ui/CodePageContent.h"
 #include "ui/ControlFrame.h"
+#include "ui/PagedRegisterPages.h"
 #include "ui/RegisterPageStrip.h"
 
 namespace Tavrik::Ui {
@@ -23,6 +25,15 @@ void fillResetPage(RegisterPageStrip& pages, const App::Tool& tool)
         frame->add(indexedName(QStringLiteral("Check_Data"), bit), 1, column);
     }
     frame->add(QStringLiteral("Command1"), 1, 8);
+}
+
+// Register 0x01: the frame "Data rate setting" with the four presets and their "Load" button.
+void fillDataRatePage(RegisterPageStrip& pages)
+{
+    ControlFrame* frame = pages.addFrame(0x01, QStringLiteral("Data rate setting"));
+    for (int option = 0; option < 4; ++option)
+        frame->add(indexedName(QStringLiteral("Option_IFDatarate"), option), 0, option);
+    frame->add(QStringLiteral("Command_Config"), 0, 4);
 }
 
 // The frames of the field editor: one row per field, bit caption, control, description.
@@ -64,6 +75,10 @@ void fillRegisterPages(RegisterPageStrip& pages, App::Tool& tool)
     fillResetPage(pages, tool);
     fillBlockPages(pages);
     fillFieldPages(pages, tool);
+    fillDataRatePage(pages);
+    fillPagedRegisterPages(pages, tool);
+    // The code-page windows, created after the register pages, build their pages from this.
+    new CodePageContent(tool, &pages);
 }
 
 } // namespace Tavrik::Ui

@@ -47,10 +47,11 @@ TEST(StartUp, NewerBoardOpensOnQuickConfigWithNothingToSave)
     EXPECT_EQ(g2.control<Controls::TabStrip>("SSTab1(2)").current(), 1);
     EXPECT_EQ(g2.control<Controls::TabStrip>("SSTab1(1)").current(), 0);
     EXPECT_EQ(g2.control<Controls::ListBox>("List1(0)").listIndex(), 1);
-    EXPECT_EQ(g2.control<Controls::TextField>("Text_CrystalFreq").text(), QStringLiteral("12"));
-    EXPECT_EQ(g2.control<Controls::TextField>("Text_CompFreq").text(), QStringLiteral("12"));
-    EXPECT_EQ(g2.control<Controls::TextField>("Text_RFBaseFreq").text(), QStringLiteral("2400"));
-    EXPECT_EQ(g2.control<Controls::TextField>("Text_IDcode(3)").text(), QStringLiteral("00"));
+    // The 4 Mbps default set replaces the frequency texts and ID bytes the earlier steps set.
+    EXPECT_EQ(g2.control<Controls::TextField>("Text_CrystalFreq").text(), QStringLiteral("16"));
+    EXPECT_EQ(g2.control<Controls::TextField>("Text_CompFreq").text(), QStringLiteral("16"));
+    EXPECT_EQ(g2.control<Controls::TextField>("Text_RFBaseFreq").text(), QStringLiteral("5725.001"));
+    EXPECT_EQ(g2.control<Controls::TextField>("Text_IDcode(3)").text(), QStringLiteral("C7"));
     EXPECT_EQ(tool.registers().Hex[0], QStringLiteral("00"));
     EXPECT_FALSE(tool.timers().Timer4.isEnabled());
     EXPECT_EQ(tool.timers().Timer4.interval(), 10);

@@ -26,6 +26,7 @@ QString wc(int address, int value)
 
 TEST(CommandScript, LoadWritesTheRegisterAndLogsIt)
 {
+    // Register 0x15 holds 0x2D of the 4 Mbps default set.
     ScriptHarness harness;
     const auto result = harness.run(scan + R"(
 select List3(0) 21
@@ -42,13 +43,13 @@ print Text_list
 print StatusBar1
 )");
     EXPECT_EQ(result.output.mid(1),
-              (QStringList{"Text_list= > Load to Address(21)   0x0000h\\r\\n ... Ok\\r\\n",
+              (QStringList{"Text_list= > Load to Address(21)   0x002Dh\\r\\n ... Ok\\r\\n",
                            "StatusBar1=Write Register Completed",
-                           "Text_list= > Load to Address(21)   0x0000h\\r\\n ... Ok\\r\\n",
-                           "Text_list= > Load to Address(21)   0x0000h\\r\\n ... Ok\\r\\n",
+                           "Text_list= > Load to Address(21)   0x002Dh\\r\\n ... Ok\\r\\n",
+                           "Text_list= > Load to Address(21)   0x002Dh\\r\\n ... Ok\\r\\n",
                            "Text_list= > Write FEP...\\r\\n ... Ok\\r\\n", "StatusBar1=Write Control Register Completed"}))
         << "the \"----\" entries of 0x05, 0x2A and 0x38 do nothing at all";
-    EXPECT_EQ(afterScan(harness.frames()), (QStringList{wc(0x15, 0), "$WB03022C01\\r"}));
+    EXPECT_EQ(afterScan(harness.frames()), (QStringList{wc(0x15, 0x2D), "$WB03022C01\\r"}));
 }
 
 TEST(CommandScript, StrobeCodesOfBothPrograms)

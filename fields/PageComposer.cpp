@@ -1,0 +1,210 @@
+#include "fields/PageComposer.h"
+
+#include "fields/NumberText.h"
+#include "fields/PageLayout.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace Tavrik::Fields {
+
+namespace {
+
+constexpr int PageMask = 0xFF;
+
+// Where the plans of a bank start in the list of plans (the DSSS9 numbers have a handler of their own).
+int firstPlan(FieldBank bank)
+{
+    switch (bank) {
+    case FieldBank::CodePage:
+        return 0;
+    case FieldBank::DaspPage:
+        return PageLayout::pageCount(FieldBank::CodePage);
+    case FieldBank::RompPage:
+        return firstPlan(FieldBank::DaspPage) + PageLayout::pageCount(FieldBank::DaspPage);
+    case FieldBank::Dsss9:
+    case FieldBank::Register:
+        break;
+    }
+    return -1;
+}
+
+} // namespace
+
+PageComposer::PageComposer(PageFieldControls& controls, Registers::RegisterFile& registers)
+    : m_controls(controls), m_registers(registers)
+{
+    const FieldCatalogue& catalogue = controls.catalogue();
+    m_plans.resize(size_t(firstPlan(FieldBank::RompPage) + PageLayout::pageCount(FieldBank::RompPage)));
+    for (const FieldBank bank : {FieldBank::CodePage, FieldBank::DaspPage, FieldBank::RompPage}) {
+        for (int page = 0; page < PageLayout::pageCount(bank); ++page) {
+            PagePlan& pagePlan = plan(bank, page);
+            pagePlan.bank = bank;
+            pagePlan.page = page;
+        }
+    }
+
+    QHash<QString, int> arrayIndex;
+    for (const FieldRow& row : catalogue.pagedRows()) {
+        if (row.bank == FieldBank::Dsss9) {
+            auto& text = controls.text(row);
+            text.onChange([this, number = row.page] { runDsss9(number); });
+            m_dsss9.push_back(&text);
+            continue;
+        }
+        PagePlan& pagePlan = plan(row.bank, row.page);
+        const auto parts = catalogue.partsOf(row);
+        pagePlan.parts.push_back({&row, &controls.control(row), parts.front()->maximum});
+        if (row.has(FieldFlag::SharedPart))
+            continue;
+        for (size_t i = 1; i < parts.size(); ++i)
+            pagePlan.followers.push_back(parts[i]->page);
+
+        const QString array = QString::fromLatin1(row.array);
+        if (!arrayIndex.contains(array)) {
+            arrayIndex.insert(array, int(m_arrays.size()));
+            m_arrays.push_back({&pagePlan});
+        }
+        ArrayHandler& handler = m_arrays[size_t(arrayIndex.value(array))];
+        handler.limitStep = handler.limitStep && !row.has(FieldFlag::NoLimitStep);
+        handler.emptyToZero = handler.emptyToZero || row.has(FieldFlag::EmptyToZero);
+        handler.frequencyPlan = handler.frequencyPlan || row.has(FieldFlag::FeedsFrequencyPlan);
+    }
+
+    // Attached once the handler list no longer grows, so the references stay valid.
+    for (const FieldRow& row : catalogue.pagedRows()) {
+        if (row.bank == FieldBank::Dsss9 || row.has(FieldFlag::SharedPart))
+            continue;
+        const ArrayHandler* handler = &m_arrays[size_t(arrayIndex.value(QString::fromLatin1(row.array)))];
+        auto run = [this, handler] { runArray(*handler); };
+        switch (row.kind) {
+        case FieldKind::List:
+            controls.list(row).onClick(run);
+            break;
+        case FieldKind::Check:
+            controls.check(row).onClick(run);
+            break;
+        case FieldKind::Number:
+        case FieldKind::Hex:
+            controls.text(row).onChange(run);
+            break;
+        }
+    }
+}
+
+std::span<int> PageComposer::bankOf(Registers::RegisterFile& registers, FieldBank bank)
+{
+    switch (bank) {
+    case FieldBank::CodePage:
+        return registers.CodePageBank;
+    case FieldBank::Dsss9:
+        return registers.Dsss9Bank;
+    case FieldBank::DaspPage:
+        return registers.DaspPageBank;
+    case FieldBank::RompPage:
+        return registers.RompPageBank;
+    case FieldBank::Register:
+        break;
+    }
+    return {};
+}
+
+PageComposer::PagePlan& PageComposer::plan(FieldBank bank, int page)
+{
+    return m_plans[size_t(firstPlan(bank) + page)];
+}
+
+void PageComposer::runArray(const ArrayHandler& handler)
+{
+    ++m_handlerRuns;
+    if (handler.emptyToZero) {
+        // Setting the text runs the number's own handler first.
+        for (const Part& part : handler.plan->parts) {
+            auto* text = dynamic_cast<Controls::TextField*>(part.control);
+            if (text && !part.row->has(FieldFlag::SharedPart) && text->text().isEmpty())
+                text->setText(QStringLiteral("0"));
+        }
+    }
+    if (runPage(*handler.plan, handler.limitStep) && handler.frequencyPlan && m_updateFrequencyPlan)
+        m_updateFrequencyPlan();
+}
+
+bool PageComposer::runPage(PagePlan& pagePlan, bool limitStep)
+{
+    if (limitStep && !applyLimits(pagePlan))
+        return false;
+    bankOf(m_registers, pagePlan.bank)[size_t(pagePlan.page)] = compose(pagePlan);
+    for (const int follower : pagePlan.followers)
+        runPage(plan(pagePlan.bank, follower), true);
+    showLabel(pagePlan);
+    return true;
+}
+
+bool PageComposer::applyLimits(const PagePlan& pagePlan)
+{
+    for (const Part& part : pagePlan.parts) {
+        const FieldRow& row = *part.row;
+        if (row.kind != FieldKind::Number || row.has(FieldFlag::SharedPart) || row.has(FieldFlag::NoMaximum))
+            continue;
+        auto& text = static_cast<Controls::TextField&>(*part.control);
+        const NumberLimit limit = limitNumber(text.text(), row.maximum);
+        if (limit.action == NumberLimit::Action::Stop)
+            return false;
+        // The new text runs this handler again, which stores the maximum; this run then goes on with it.
+        if (limit.action == NumberLimit::Action::ReplaceWithMaximum)
+            text.setText(QString::number(row.maximum));
+    }
+    return true;
+}
+
+int PageComposer::compose(const PagePlan& pagePlan) const
+{
+    int value = 0;
+    for (const Part& part : pagePlan.parts) {
+        const FieldRow& row = *part.row;
+        const int mask = (1 << row.width) - 1;
+        int field = 0;
+        switch (row.kind) {
+        case FieldKind::List:
+            // A list without a selection counts as its first entry.
+            field = std::max(0, static_cast<Controls::ComboBox*>(part.control)->index());
+            break;
+        case FieldKind::Check:
+            field = static_cast<Controls::CheckBox*>(part.control)->value();
+            break;
+        case FieldKind::Number:
+        case FieldKind::Hex: {
+            const QString& text = static_cast<Controls::TextField*>(part.control)->text();
+            // A number without limit adds in full and carries into the fields above it.
+            field = row.has(FieldFlag::NoMaximum) ? fieldValue(text, PageMask)
+                                                  : (fieldValue(text, part.maximum) >> row.numberShift) & mask;
+            break;
+        }
+        }
+        value += field << row.lowBit;
+    }
+    return value & PageMask;
+}
+
+void PageComposer::showLabel(const PagePlan& pagePlan)
+{
+    if (Controls::Label* label = m_controls.label(pagePlan.bank, pagePlan.page))
+        label->setCaption(PageLayout::labelText(bankOf(m_registers, pagePlan.bank)[size_t(pagePlan.page)]));
+}
+
+void PageComposer::runDsss9(int number)
+{
+    ++m_handlerRuns;
+    constexpr int Maximum = 65535;
+    for (Controls::TextField* field : m_dsss9) {
+        const NumberLimit limit = limitNumber(field->text(), Maximum);
+        if (limit.action == NumberLimit::Action::Stop)
+            return;
+        if (limit.action == NumberLimit::Action::ReplaceWithMaximum)
+            field->setText(QString::number(Maximum));
+    }
+    m_registers.Dsss9Bank[size_t(number)] = limitNumber(m_dsss9[size_t(number)]->text(), Maximum).value;
+}
+
+} // namespace Tavrik::Fields

@@ -1,0 +1,160 @@
+#include "files/ConfigFile.h"
+
+#include "controls/Button.h"
+#include "files/AtomicWrite.h"
+#include "registers/RegisterFile.h"
+#include "registers/RegisterMap.h"
+
+#include <QFile>
+
+namespace Tavrik::Files {
+
+namespace {
+
+// A configuration is about 1.5 KB; anything far larger is not one and is not read into memory.
+constexpr qint64 MaximumFileSize = 1 << 20;
+
+template<size_t N>
+void readTexts(std::array<QString, N>& target, const std::array<Controls::TextField*, N>& fields)
+{
+    for (size_t i = 0; i < N; ++i)
+        target[i] = fields[i]->text();
+}
+
+// Highest element first, as the file lists them.
+template<size_t N>
+void setTextsDownward(const std::array<Controls::TextField*, N>& fields, const std::array<QString, N>& texts)
+{
+    for (size_t i = N; i-- > 0;)
+        fields[i]->setText(texts[i]);
+}
+
+} // namespace
+
+template<size_t N>
+ConfigFile::TextFields<N> ConfigFile::obtainArray(Controls::ControlSet& controls, const char* array)
+{
+    TextFields<N> fields{};
+    for (size_t i = 0; i < N; ++i)
+        fields[i] = &controls.obtain<Controls::TextField>(Controls::indexedName(QString::fromLatin1(array), int(i)));
+    return fields;
+}
+
+ConfigFile::ConfigFile(Controls::ControlSet& controls, Registers::RegisterFile& registers,
+                       Registers::RegisterMap& map, App::ProgramState& state, App::Shell& shell,
+                       SharedFileDialog& dialog, Controls::Label& mainWindow, Refresh refresh)
+    : m_registers(registers), m_map(map), m_state(state), m_shell(shell), m_dialog(dialog), m_mainWindow(mainWindow),
+      m_refresh(std::move(refresh)),
+      m_frequencies{&controls.obtain<Controls::TextField>(QStringLiteral("Text_CrystalFreq")),
+                    &controls.obtain<Controls::TextField>(QStringLiteral("Text_CompFreq")),
+                    &controls.obtain<Controls::TextField>(QStringLiteral("Text_RFBaseFreq"))},
+      m_idCode(obtainArray<8>(controls, "Text_IDcode")), m_keyData(obtainArray<16>(controls, "Text_KeyData")),
+      m_fcb(obtainArray<4>(controls, "Text_FCB")), m_addressId(obtainArray<16>(controls, "Text_AddressID"))
+{
+    controls.obtain<Controls::Button>(QStringLiteral("mOpen"), QStringLiteral("Open")).onClick([this] {
+        mOpen_Click();
+    });
+    controls.obtain<Controls::Button>(QStringLiteral("mSaveas"), QStringLiteral("Save as")).onClick([this] {
+        mSaveas_Click();
+    });
+}
+
+ConfigData ConfigFile::current() const
+{
+    ConfigData data;
+    readTexts(data.frequencies, m_frequencies);
+    readTexts(data.idCode, m_idCode);
+    data.registers = m_registers.Value;
+    data.codePages = m_registers.CodePageBank;
+    data.dsss9 = m_registers.Dsss9Bank;
+    data.daspPages = m_registers.DaspPageBank;
+    data.rompPages = m_registers.RompPageBank;
+    readTexts(data.keyData, m_keyData);
+    readTexts(data.fcb, m_fcb);
+    readTexts(data.addressId, m_addressId);
+    return data;
+}
+
+bool ConfigFile::SaveConfigFile(const QString& path)
+{
+    if (const auto failed = writeFileAtomically(path, writeConfig(current()))) {
+        showError(QStringLiteral("The configuration was not saved to %1:\n%2").arg(path, *failed));
+        return false;
+    }
+    m_registers.F_ConfigChanged = false;
+    return true;
+}
+
+bool ConfigFile::SaveConfigAs()
+{
+    const auto path = m_dialog.askSave(QStringLiteral("Save As"), Filter);
+    if (!path)
+        return false;
+    return SaveConfigFile(*path);
+}
+
+void ConfigFile::mOpen_Click()
+{
+    if (const auto path = m_dialog.askOpen(QStringLiteral("Open"), Filter))
+        openConfigFile(*path);
+}
+
+bool ConfigFile::openConfigFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showError(QStringLiteral("%1 cannot be opened:\n%2").arg(path, file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = file.read(MaximumFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        showError(QStringLiteral("%1 cannot be read:\n%2").arg(path, file.errorString()));
+        return false;
+    }
+    file.close();
+    if (bytes.size() > MaximumFileSize) {
+        showError(QStringLiteral("%1 is not a register configuration:\nit is far larger than one.").arg(path));
+        return false;
+    }
+
+    const ConfigParse parsed = parseConfig(bytes);
+    if (!parsed.data) {
+        showError(QStringLiteral("%1 is not a register configuration:\nline %2: %3")
+                      .arg(path)
+                      .arg(parsed.error.line)
+                      .arg(parsed.error.reason));
+        return false;
+    }
+    m_mainWindow.setCaption(m_state.Label_Name + QStringLiteral("[ ") + path + QStringLiteral(" ]"));
+    apply(*parsed.data);
+    m_registers.F_ConfigChanged = false;
+    m_map.tabStrip().setCurrent(0);
+    m_map.registerList(0).userSelect(0x01);
+    return true;
+}
+
+void ConfigFile::apply(const ConfigData& data)
+{
+    // Each frequency text reruns the frequency plan.
+    for (size_t i = 0; i < m_frequencies.size(); ++i)
+        m_frequencies[i]->setText(data.frequencies[i]);
+    setTextsDownward(m_idCode, data.idCode);
+    m_registers.Value = data.registers;
+    m_registers.CodePageBank = data.codePages;
+    m_registers.Dsss9Bank = data.dsss9;
+    m_registers.DaspPageBank = data.daspPages;
+    m_registers.RompPageBank = data.rompPages;
+    setTextsDownward(m_keyData, data.keyData);
+    setTextsDownward(m_fcb, data.fcb);
+    for (size_t i = 0; i < m_addressId.size(); ++i)
+        m_addressId[i]->setText(data.addressId[i]);
+    if (m_refresh)
+        m_refresh();
+}
+
+void ConfigFile::showError(const QString& text)
+{
+    m_shell.messageBox(text, m_state.Label_Name, App::MessageButtons::Ok, App::MessageIcon::Error);
+}
+
+} // namespace Tavrik::Files

@@ -1,0 +1,72 @@
+#include "files/RegisterListExport.h"
+
+#include "controls/Button.h"
+#include "files/AtomicWrite.h"
+#include "registers/RegisterFile.h"
+
+namespace Tavrik::Files {
+
+namespace {
+
+template<size_t N>
+void obtainArray(std::array<Controls::TextField*, N>& fields, Controls::ControlSet& controls, const char* array)
+{
+    for (size_t i = 0; i < N; ++i)
+        fields[i] = &controls.obtain<Controls::TextField>(Controls::indexedName(QString::fromLatin1(array), int(i)));
+}
+
+template<size_t N>
+void readTexts(std::array<QString, N>& target, const std::array<Controls::TextField*, N>& fields)
+{
+    for (size_t i = 0; i < N; ++i)
+        target[i] = fields[i]->text();
+}
+
+} // namespace
+
+RegisterListExport::RegisterListExport(Controls::ControlSet& controls, Registers::RegisterFile& registers,
+                                       App::ProgramState& state, App::Shell& shell, SharedFileDialog& dialog)
+    : m_registers(registers), m_state(state), m_shell(shell), m_dialog(dialog),
+      m_channel(controls.obtain<Controls::TextField>(QStringLiteral("Text_QC_CHN")))
+{
+    obtainArray(m_idCode, controls, "Text_IDcode");
+    obtainArray(m_keyData, controls, "Text_KeyData");
+    obtainArray(m_fcb, controls, "Text_FCB");
+    controls.obtain<Controls::Button>(QStringLiteral("Cmd_GenerateConfig"), QStringLiteral("SAVE Registers"))
+        .onClick([this] { Cmd_GenerateConfig_Click(); });
+}
+
+RegisterListInput RegisterListExport::current() const
+{
+    RegisterListInput input;
+    input.registers = m_registers.Value;
+    readTexts(input.idCode, m_idCode);
+    input.channel = m_channel.text();
+    input.codePages = m_registers.CodePageBank;
+    input.daspPages = m_registers.DaspPageBank;
+    readTexts(input.keyData, m_keyData);
+    input.rompPages = m_registers.RompPageBank;
+    readTexts(input.fcb, m_fcb);
+    return input;
+}
+
+bool RegisterListExport::ExportRegisterListAs()
+{
+    const auto path = m_dialog.askSave(QStringLiteral("Save As"), Filter);
+    if (!path)
+        return false;
+    return write_file(*path);
+}
+
+bool RegisterListExport::write_file(const QString& path)
+{
+    if (const auto failed = writeFileAtomically(path, registerListText(current(), m_registers.board()))) {
+        m_shell.messageBox(QStringLiteral("The register list was not saved to %1:\n%2").arg(path, *failed),
+                           m_state.Label_Name, App::MessageButtons::Ok, App::MessageIcon::Error);
+        return false;
+    }
+    m_registers.F_ConfigChanged = false;
+    return true;
+}
+
+} // namespace Tavrik::Files

@@ -1,0 +1,35 @@
+#include "ui/PagedStrip.h"
+
+#include "controls/TabStrip.h"
+#include "ui/Binders.h"
+#include "ui/PageFields.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace Tavrik::Ui {
+
+QTabWidget* createPagedStrip(const Controls::ControlSet& controls, const Fields::FieldCatalogue& catalogue,
+                             const QString& stripName, Fields::FieldBank bank, int firstPage, QWidget* parent,
+                             const PageExtra& extra)
+{
+    auto& strip = controls.get<Controls::TabStrip>(stripName);
+    auto* tabs = new QTabWidget(parent);
+    tabs->setObjectName(stripName);
+    tabs->setUsesScrollButtons(true);
+    for (int i = 0; i < strip.count(); ++i) {
+        auto* tab = new QWidget(tabs);
+        auto* layout = new QVBoxLayout(tab);
+        layout->setContentsMargins(0, 0, 0, 0);
+        const auto rows = catalogue.shownRowsOfPage(bank, firstPage + i);
+        if (!rows.empty())
+            layout->addWidget(createPageFields(controls, rows, tab), 1);
+        if (extra)
+            extra(tab, firstPage + i);
+        tabs->addTab(tab, strip.caption(i));
+    }
+    bindTabWidget(strip, tabs);
+    return tabs;
+}
+
+} // namespace Tavrik::Ui
