@@ -97,19 +97,7 @@ void FieldComposer::runRegister(int reg, bool limitStep)
 
 bool FieldComposer::applyLimits(const RegisterPlan& plan)
 {
-    for (const Part& part : plan.parts) {
-        const FieldRow& row = *part.row;
-        if (row.kind != FieldKind::Number || row.has(FieldFlag::SharedPart))
-            continue;
-        auto& text = static_cast<Controls::TextField&>(*part.control);
-        const NumberLimit limit = limitNumber(text.text(), row.maximum);
-        if (limit.action == NumberLimit::Action::Stop)
-            return false;
-        // The new text runs this handler again, which stores the maximum; this run then goes on with it.
-        if (limit.action == NumberLimit::Action::ReplaceWithMaximum)
-            text.setText(QString::number(row.maximum));
-    }
-    return true;
+    return applyNumberLimits(plan.parts);
 }
 
 int FieldComposer::compose(const RegisterPlan& plan) const

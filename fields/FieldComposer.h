@@ -1,5 +1,6 @@
 #pragma once
 // The field handlers: each composes its register from all of the register's controls and stores it.
+#include "fields/FieldPart.h"
 #include "fields/FieldControls.h"
 #include "registers/RegisterFile.h"
 
@@ -32,12 +33,7 @@ public:
     int storesOf(int reg) const { return m_stores[size_t(reg)]; }
 
 private:
-    struct Part
-    {
-        const FieldRow* row;
-        Controls::Control* control;
-        int maximum; // of the whole number, for the parts of number fields
-    };
+    using Part = FieldPart;
     struct RegisterPlan
     {
         bool present = false;

@@ -1,6 +1,7 @@
 #pragma once
 // The handlers of the paged fields: each composes its page from the page's controls, stores it in its
 // bank of the register file and shows it in the page's value label.
+#include "fields/FieldPart.h"
 #include "fields/PageFieldControls.h"
 #include "registers/RegisterFile.h"
 
@@ -28,12 +29,7 @@ public:
     int handlerRuns() const { return m_handlerRuns; }
 
 private:
-    struct Part
-    {
-        const FieldRow* row;
-        Controls::Control* control;
-        int maximum; // of the whole number, for the parts of number fields
-    };
+    using Part = FieldPart;
     struct PagePlan
     {
         FieldBank bank = FieldBank::CodePage;
