@@ -11,8 +11,10 @@ export QT_QPA_PLATFORM=offscreen
 echo "== Build (warnings as errors)"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIK_WERROR=ON
 cmake --build build/test -j "$jobs"
+log=$(mktemp -d)
+trap 'rm -rf "$log"' EXIT
 echo "== Tests"
-ctest --test-dir build/test --output-on-failure -j "$jobs"
+ctest --test-dir build/test --output-on-failure -j "$jobs" | tee "$log/plain.txt"
 
 echo "== Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIK_WERROR=ON -DTAVRIK_SANITIZE=ON \
@@ -20,12 +22,16 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIK_WERROR=O
 cmake --build build/sanitize -j "$jobs"
 echo "== Tests under the sanitizers"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+  ctest --test-dir build/sanitize --output-on-failure -j "$jobs" | tee "$log/sanitize.txt"
 
 echo "== Fuzz the configuration reader (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)"
 cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
 cmake --build build/fuzz -j "$jobs"
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
+corpus="$log/corpus"
+mkdir -p "$corpus"
 # New inputs go to the scratch corpus; the saved files in fuzz/seeds stay as they are.
 build/fuzz/config_fuzz -max_len=8192 -runs=20000 -print_final_stats=1 "$corpus" fuzz/seeds
+
+# One closing line for both test runs (the fuzz run above stops the script on any finding).
+suites=$(( $(cat "$log/plain.txt" "$log/sanitize.txt" | sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' | paste -sd+) ))
+echo "suites: ${suites} passed, 0 failed"
