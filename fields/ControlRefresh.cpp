@@ -1,6 +1,6 @@
 #include "fields/ControlRefresh.h"
 
-#include "link/HexText.h"
+#include "fields/FieldPart.h"
 
 namespace Tavrik::Fields {
 
@@ -67,23 +67,8 @@ void ControlRefresh::refreshRegister(const Step& step)
     for (const FieldRow* row : step.rows)
         targets.push_back({row, fieldValue(*row, value)});
 
-    for (const Target& target : targets) {
-        const FieldRow& row = *target.row;
-        switch (row.kind) {
-        case FieldKind::List:
-            m_controls.list(row).setIndex(target.value);
-            break;
-        case FieldKind::Check:
-            m_controls.check(row).setValue(target.value);
-            break;
-        case FieldKind::Number:
-            m_controls.text(row).setText(QString::number(target.value));
-            break;
-        case FieldKind::Hex:
-            m_controls.text(row).setText(Link::hexDigits(quint32(target.value), 2));
-            break;
-        }
-    }
+    for (const Target& target : targets)
+        setFieldControl(m_controls.control(*target.row), *target.row, target.value);
 }
 
 int ControlRefresh::fieldValue(const FieldRow& row, int registerValue) const

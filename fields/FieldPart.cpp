@@ -1,7 +1,10 @@
 #include "fields/FieldPart.h"
 
+#include "controls/CheckBox.h"
+#include "controls/ComboBox.h"
 #include "controls/TextField.h"
 #include "fields/NumberText.h"
+#include "link/HexText.h"
 
 namespace Tavrik::Fields {
 
@@ -20,6 +23,24 @@ bool applyNumberLimits(const std::vector<FieldPart>& parts)
             text.setText(QString::number(row.maximum));
     }
     return true;
+}
+
+void setFieldControl(Controls::Control& control, const FieldRow& row, int value)
+{
+    switch (row.kind) {
+    case FieldKind::List:
+        static_cast<Controls::ComboBox&>(control).setIndex(value);
+        break;
+    case FieldKind::Check:
+        static_cast<Controls::CheckBox&>(control).setValue(value);
+        break;
+    case FieldKind::Number:
+        static_cast<Controls::TextField&>(control).setText(QString::number(value));
+        break;
+    case FieldKind::Hex:
+        static_cast<Controls::TextField&>(control).setText(Link::hexDigits(quint32(value), 2));
+        break;
+    }
 }
 
 } // namespace Tavrik::Fields

@@ -19,4 +19,8 @@ struct FieldPart
 // holding no number gets the maximum as its text; that runs the handler again.
 bool applyNumberLimits(const std::vector<FieldPart>& parts);
 
+// Sets a field's control to a field value as the refresh does: list entry, tick, decimal text, or
+// two hex digits for the hex field. Its handler runs when the control changes.
+void setFieldControl(Controls::Control& control, const FieldRow& row, int value);
+
 } // namespace Tavrik::Fields

@@ -1,5 +1,6 @@
 #include "fields/PageRefresh.h"
 
+#include "fields/FieldPart.h"
 #include "fields/PageLayout.h"
 
 namespace Tavrik::Fields {
@@ -85,21 +86,8 @@ int PageRefresh::fieldValue(const FieldRow& row, std::span<const int> pages) con
 
 void PageRefresh::apply(const std::vector<Target>& targets)
 {
-    for (const Target& target : targets) {
-        const FieldRow& row = *target.row;
-        switch (row.kind) {
-        case FieldKind::List:
-            m_controls.list(row).setIndex(target.value);
-            break;
-        case FieldKind::Check:
-            m_controls.check(row).setValue(target.value);
-            break;
-        case FieldKind::Number:
-        case FieldKind::Hex:
-            m_controls.text(row).setText(QString::number(target.value));
-            break;
-        }
-    }
+    for (const Target& target : targets)
+        setFieldControl(m_controls.control(*target.row), *target.row, target.value);
 }
 
 } // namespace Tavrik::Fields
