@@ -11,17 +11,18 @@ case "${1:-}" in
   *) echo "usage: ./run.sh [--g1]" >&2; exit 2 ;;
 esac
 
+./tools/install-deps.sh
+
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   cat >&2 <<'MSG'
 No display found, so the window cannot be shown.
 Run the tool on a virtual display instead:
     xvfb-run -a -s "-screen 0 1600x1000x24" ./run.sh
-(xvfb-run comes with the Debian package xvfb, which ./test.sh installs.)
+(xvfb-run comes with the Debian package xvfb, installed by this script.)
 MSG
   exit 1
 fi
 
-./tools/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRIK_BUILD_TESTS=OFF -DTAVRIK_BUILD_BENCH=OFF
 cmake --build build/release -j "$(nproc)" --target zq740-sim "$program" tavrik-cli
 
