@@ -61,19 +61,7 @@ FieldComposer::FieldComposer(FieldControls& controls, Registers::RegisterFile& r
         if (row.has(FieldFlag::SharedPart) || row.bank != FieldBank::Register)
             continue;
         const ArrayHandler* handler = &m_arrays[size_t(arrayIndex.value(QString::fromLatin1(row.array)))];
-        auto run = [this, handler] { runArray(*handler); };
-        switch (row.kind) {
-        case FieldKind::List:
-            m_controls.list(row).onClick(run);
-            break;
-        case FieldKind::Check:
-            m_controls.check(row).onClick(run);
-            break;
-        case FieldKind::Number:
-        case FieldKind::Hex:
-            m_controls.text(row).onChange(run);
-            break;
-        }
+        onFieldEvent(m_controls.control(row), row, [this, handler] { runArray(*handler); });
     }
 }
 

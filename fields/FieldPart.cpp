@@ -43,4 +43,20 @@ void setFieldControl(Controls::Control& control, const FieldRow& row, int value)
     }
 }
 
+void onFieldEvent(Controls::Control& control, const FieldRow& row, std::function<void()> handler)
+{
+    switch (row.kind) {
+    case FieldKind::List:
+        static_cast<Controls::ComboBox&>(control).onClick(std::move(handler));
+        break;
+    case FieldKind::Check:
+        static_cast<Controls::CheckBox&>(control).onClick(std::move(handler));
+        break;
+    case FieldKind::Number:
+    case FieldKind::Hex:
+        static_cast<Controls::TextField&>(control).onChange(std::move(handler));
+        break;
+    }
+}
+
 } // namespace Tavrik::Fields

@@ -3,6 +3,7 @@
 #include "controls/Control.h"
 #include "fields/FieldRow.h"
 
+#include <functional>
 #include <vector>
 
 namespace Tavrik::Fields {
@@ -22,5 +23,8 @@ bool applyNumberLimits(const std::vector<FieldPart>& parts);
 // Sets a field's control to a field value as the refresh does: list entry, tick, decimal text, or
 // two hex digits for the hex field. Its handler runs when the control changes.
 void setFieldControl(Controls::Control& control, const FieldRow& row, int value);
+
+// Attaches a field's handler to its control's event: Click of a list or check box, Change of a text.
+void onFieldEvent(Controls::Control& control, const FieldRow& row, std::function<void()> handler);
 
 } // namespace Tavrik::Fields

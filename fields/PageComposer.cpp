@@ -77,19 +77,7 @@ PageComposer::PageComposer(PageFieldControls& controls, Registers::RegisterFile&
         if (row.bank == FieldBank::Dsss9 || row.has(FieldFlag::SharedPart))
             continue;
         const ArrayHandler* handler = &m_arrays[size_t(arrayIndex.value(QString::fromLatin1(row.array)))];
-        auto run = [this, handler] { runArray(*handler); };
-        switch (row.kind) {
-        case FieldKind::List:
-            controls.list(row).onClick(run);
-            break;
-        case FieldKind::Check:
-            controls.check(row).onClick(run);
-            break;
-        case FieldKind::Number:
-        case FieldKind::Hex:
-            controls.text(row).onChange(run);
-            break;
-        }
+        onFieldEvent(controls.control(row), row, [this, handler] { runArray(*handler); });
     }
 }
 
