@@ -79,14 +79,14 @@ TEST(Exchange, EveryCommandIsAnsweredByTheVirtualBoard)
 
 TEST(Exchange, LateReplyFailsAndIsDroppedBeforeTheNextFrame)
 {
-    SimProcess sim({"--late", "60"});
+    SimProcess sim({"--late", "400"});  // far past the 50 ms wait, even on a loaded machine
     ASSERT_TRUE(sim.started());
     Connected board(sim.devicePath());
     ASSERT_TRUE(board.opened);
 
     EXPECT_FALSE(board.commands.WriteControlRegister(0x01, 0x60));
     EXPECT_TRUE(board.link.RxBuffer.isEmpty());
-    Testing::runEventLoop(100);  // the late reply is waiting now
+    Testing::runEventLoop(600);  // the late reply is waiting now
     EXPECT_FALSE(board.commands.WriteStrobeCommand(0x01));
     EXPECT_TRUE(board.link.RxBuffer.isEmpty()) << "the stale reply must not count for the next frame";
 }
@@ -148,7 +148,7 @@ TEST(Exchange, HangUpLeavesLaterFramesFailing)
 
 TEST(Exchange, TimerTickDuringAWaitNeverInterleavesFrames)
 {
-    SimProcess sim({"--late", "30"});
+    SimProcess sim({"--late", "10"});  // well inside the 50 ms wait
     ASSERT_TRUE(sim.started());
     Connected board(sim.devicePath());
     ASSERT_TRUE(board.opened);
@@ -156,7 +156,7 @@ TEST(Exchange, TimerTickDuringAWaitNeverInterleavesFrames)
     int ticks = 0;
     int refused = 0;
     QTimer poll;
-    poll.setInterval(5);
+    poll.setInterval(2);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         ++ticks;
         if (board.link.isBusy() || !board.commands.ReadControlRegister(0x00))
