@@ -1,7 +1,7 @@
 // Opening a configuration in which every register and bank entry changes: file read, parse, fields,
 // image and the refresh with every handler it sets off, on the whole tool (target under 20 ms).
 #include "app/ScriptedShell.h"
-#include "app/Tool.h"
+#include "tool/Tool.h"
 #include "fields/FieldEditor.h"
 #include "files/AtomicWrite.h"
 #include "files/ConfigFile.h"
@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
     App::ScriptedShell shell;
-    App::Tool tool(Programs::g2Variant(), shell, Link::PortDirectory({}));
+    Tavrik::Tool tool(Programs::g2Variant(), shell, Link::PortDirectory({}));
     tool.startUp(folder.path());
 
     const Files::ConfigData startUp = tool.configFile().current();

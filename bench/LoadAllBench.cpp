@@ -1,6 +1,6 @@
 // "Load All" against the virtual board at line rate: measured time against the wire time of its frames.
 #include "app/ScriptedShell.h"
-#include "app/Tool.h"
+#include "tool/Tool.h"
 #include "controls/Button.h"
 #include "programs/Variants.h"
 #include "support/SimProcess.h"
@@ -21,7 +21,7 @@ int main(int argc, char** argv)
         return 1;
     }
     App::ScriptedShell shell;
-    App::Tool tool(Programs::g2Variant(), shell, Link::PortDirectory({sim.devicePath()}));
+    Tavrik::Tool tool(Programs::g2Variant(), shell, Link::PortDirectory({sim.devicePath()}));
     tool.startUp(QCoreApplication::applicationDirPath());
     tool.controls().get<Controls::Button>("Cmd_AutoScan(0)").click();
     if (!tool.state().F_OpenCommport) {

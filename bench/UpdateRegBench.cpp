@@ -1,7 +1,7 @@
 // UpdateReg over two alternating images in which every field changes: time per refresh (target under
 // 10 ms) and the handler runs, stores and frequency-plan runs one refresh sets off.
 #include "app/ScriptedShell.h"
-#include "app/Tool.h"
+#include "tool/Tool.h"
 #include "controls/ControlSet.h"
 #include "programs/Variants.h"
 #include "fields/FieldEditor.h"
@@ -72,7 +72,7 @@ int main(int argc, char** argv)
 
     // The same over the whole tool: register map lines and the real frequency plan included.
     App::ScriptedShell shell;
-    App::Tool tool(Programs::g2Variant(), shell, Link::PortDirectory({}));
+    Tavrik::Tool tool(Programs::g2Variant(), shell, Link::PortDirectory({}));
     tool.startUp(QCoreApplication::applicationDirPath());
     auto& image = tool.registers().Value;
     std::vector<qint64> toolTimes;

@@ -1,7 +1,7 @@
 #pragma once
 // Runs the headless scripts: builds the whole tool without a window and drives it by control name.
 #include "app/ScriptedShell.h"
-#include "app/Tool.h"
+#include "tool/Tool.h"
 
 #include <QTextStream>
 
@@ -19,7 +19,7 @@ public:
     // Runs one line; false with a message when it cannot be run.
     bool runLine(const QString& line, QString& error);
 
-    App::Tool& tool() { return m_tool; }
+    Tavrik::Tool& tool() { return m_tool; }
     bool ended() const { return m_ended; }
 
     // CR and LF as "\r" and "\n".
@@ -34,7 +34,7 @@ private:
 
     QTextStream& m_out;
     App::ScriptedShell m_shell;
-    App::Tool m_tool;
+    Tavrik::Tool m_tool;
     bool m_ended = false;
 };
 

@@ -1,6 +1,6 @@
 #include "ui/AboutDialog.h"
 
-#include "app/Tool.h"
+#include "tool/Tool.h"
 #include "ui/WindowPlacement.h"
 
 #include <QGridLayout>
@@ -57,7 +57,7 @@ QPixmap AboutDialog::chipPicture()
     return picture;
 }
 
-AboutDialog::AboutDialog(App::Tool& tool, QWidget* parent)
+AboutDialog::AboutDialog(Tavrik::Tool& tool, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
 {

@@ -2,7 +2,7 @@
 // The About dialog Form2: picture, program name, release version, rights notice and "Ok".
 #include <QDialog>
 
-namespace Tavrik::App {
+namespace Tavrik {
 class Tool;
 }
 
@@ -12,7 +12,7 @@ class AboutDialog : public QDialog
 {
     Q_OBJECT
 public:
-    AboutDialog(App::Tool& tool, QWidget* parent);
+    AboutDialog(Tavrik::Tool& tool, QWidget* parent);
 
     // "Release Version :", CR LF and the version, as the version label reads.
     static QString versionText(const QString& version);

@@ -1,6 +1,6 @@
 #include "ui/CodePageContent.h"
 
-#include "app/Tool.h"
+#include "tool/Tool.h"
 #include "controls/TabStrip.h"
 #include "fields/FieldEditor.h"
 #include "fields/PageLayout.h"
@@ -27,7 +27,7 @@ constexpr int RowsPerColumn = 8;
 
 } // namespace
 
-CodePageContent::CodePageContent(App::Tool& tool, QObject* parent) : QObject(parent), m_tool(tool)
+CodePageContent::CodePageContent(Tavrik::Tool& tool, QObject* parent) : QObject(parent), m_tool(tool)
 {
     setObjectName(QStringLiteral("CodePageContent"));
 }

@@ -6,7 +6,7 @@
 class QTabWidget;
 class QWidget;
 
-namespace Tavrik::App {
+namespace Tavrik {
 class Tool;
 }
 
@@ -16,7 +16,7 @@ class CodePageContent : public QObject
 {
     Q_OBJECT
 public:
-    CodePageContent(App::Tool& tool, QObject* parent);
+    CodePageContent(Tavrik::Tool& tool, QObject* parent);
 
     // The tab strip of the window ("Form4", "Form5", "Form6"): one tab per page with its fields, the value
     // label and the page's write and read buttons; nullptr for any other window.
@@ -26,7 +26,7 @@ private:
     QWidget* createPageButtons(int reg, int page, QWidget* parent) const;
     QWidget* createDsss9Block(QWidget* parent) const;
 
-    App::Tool& m_tool;
+    Tavrik::Tool& m_tool;
 };
 
 } // namespace Tavrik::Ui

@@ -1,6 +1,6 @@
 #include "ui/CommandFrame.h"
 
-#include "app/Tool.h"
+#include "tool/Tool.h"
 #include "ui/ControlWidgets.h"
 
 #include <QGridLayout>
@@ -17,7 +17,7 @@ QString strobe(int index)
 
 } // namespace
 
-CommandFrame::CommandFrame(App::Tool& tool, QWidget* parent)
+CommandFrame::CommandFrame(Tavrik::Tool& tool, QWidget* parent)
     : ControlFrame(QStringLiteral("Command"), tool.controls(), parent)
 {
     const auto& all = tool.controls();

@@ -2,7 +2,7 @@
 // The frame "Command" of the register page: load, reset, strobes, deep sleep, port and Init RF.
 #include "ui/ControlFrame.h"
 
-namespace Tavrik::App {
+namespace Tavrik {
 class Tool;
 }
 
@@ -12,7 +12,7 @@ class CommandFrame : public ControlFrame
 {
     Q_OBJECT
 public:
-    CommandFrame(App::Tool& tool, QWidget* parent);
+    CommandFrame(Tavrik::Tool& tool, QWidget* parent);
 };
 
 } // namespace Tavrik::Ui

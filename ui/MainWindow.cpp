@@ -1,6 +1,6 @@
 #include "ui/MainWindow.h"
 
-#include "app/Tool.h"
+#include "tool/Tool.h"
 #include "fields/RegisterPages.h"
 #include "ui/AboutDialog.h"
 #include "ui/Binders.h"
@@ -27,7 +27,7 @@ constexpr int CascadeStep = 24;
 
 } // namespace
 
-MainWindow::MainWindow(App::Tool& tool) : m_tool(tool)
+MainWindow::MainWindow(Tavrik::Tool& tool) : m_tool(tool)
 {
     // A fixed border: no maximise button and no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

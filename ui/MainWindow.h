@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-namespace Tavrik::App {
+namespace Tavrik {
 class Tool;
 }
 
@@ -22,7 +22,7 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit MainWindow(App::Tool& tool);
+    explicit MainWindow(Tavrik::Tool& tool);
 
     // Makes Form1, Form3 and the code-page windows known to the shell by name.
     void registerWindows(QtShell& shell);
@@ -49,7 +49,7 @@ private:
     QWidget* buildPages();
     void syncCodeWindows();
 
-    App::Tool& m_tool;
+    Tavrik::Tool& m_tool;
     RegisterMapPage* m_registerMapPage = nullptr;
     QuickConfigPage* m_quickConfigPage = nullptr;
     ProgressWindow* m_progress = nullptr;

@@ -1,6 +1,6 @@
 #include "ui/PagedRegisterPages.h"
 
-#include "app/Tool.h"
+#include "tool/Tool.h"
 #include "fields/FieldEditor.h"
 #include "fields/PageLayout.h"
 #include "ui/ControlWidgets.h"
@@ -50,7 +50,7 @@ QWidget* createPageButtons(const Controls::ControlSet& controls, const PagedPage
 
 } // namespace
 
-void fillPagedRegisterPages(RegisterPageStrip& pages, App::Tool& tool)
+void fillPagedRegisterPages(RegisterPageStrip& pages, Tavrik::Tool& tool)
 {
     using Fields::FieldBank;
     const PagedPage paged[] = {

@@ -1,7 +1,7 @@
 #pragma once
 // The register pages 42 (DASP) and 56 (ROMP): an inner tab strip of pages, the value labels and the page
 // buttons below it.
-namespace Tavrik::App {
+namespace Tavrik {
 class Tool;
 }
 
@@ -9,6 +9,6 @@ namespace Tavrik::Ui {
 
 class RegisterPageStrip;
 
-void fillPagedRegisterPages(RegisterPageStrip& pages, App::Tool& tool);
+void fillPagedRegisterPages(RegisterPageStrip& pages, Tavrik::Tool& tool);
 
 } // namespace Tavrik::Ui

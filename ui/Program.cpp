@@ -1,6 +1,6 @@
 #include "ui/Program.h"
 
-#include "app/Tool.h"
+#include "tool/Tool.h"
 #include "controls/Button.h"
 #include "ui/MainWindow.h"
 #include "ui/QtShell.h"
@@ -21,7 +21,7 @@ int runProgram(int argc, char** argv, const App::Variant& variant)
     QApplication::setApplicationVersion(variant.version);
 
     QtShell shell;
-    App::Tool tool(variant, shell, Link::PortDirectory::fromEnvironment());
+    Tavrik::Tool tool(variant, shell, Link::PortDirectory::fromEnvironment());
     MainWindow window(tool);
     // The menu items are buttons of the core, so scripts click them as the menu does.
     window.setOpenHandler([&tool] { tool.controls().get<Controls::Button>(QStringLiteral("mOpen")).click(); });

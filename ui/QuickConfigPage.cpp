@@ -1,6 +1,6 @@
 #include "ui/QuickConfigPage.h"
 
-#include "app/Tool.h"
+#include "tool/Tool.h"
 #include "ui/ControlFrame.h"
 #include "ui/ControlWidgets.h"
 
@@ -29,7 +29,7 @@ QFont statusBoxFont()
 
 } // namespace
 
-QuickConfigPage::QuickConfigPage(App::Tool& tool, QWidget* parent)
+QuickConfigPage::QuickConfigPage(Tavrik::Tool& tool, QWidget* parent)
     : QWidget(parent), m_tool(tool),
       m_setting(new ControlFrame(QStringLiteral("Setting"), tool.controls(), this))
 {

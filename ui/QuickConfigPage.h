@@ -3,7 +3,7 @@
 // control and the status box.
 #include <QWidget>
 
-namespace Tavrik::App {
+namespace Tavrik {
 class Tool;
 }
 
@@ -15,7 +15,7 @@ class QuickConfigPage : public QWidget
 {
     Q_OBJECT
 public:
-    QuickConfigPage(App::Tool& tool, QWidget* parent);
+    QuickConfigPage(Tavrik::Tool& tool, QWidget* parent);
 
     // The frame "Setting" that the quick configuration fills.
     ControlFrame& settingFrame() const { return *m_setting; }
@@ -24,7 +24,7 @@ private:
     QWidget* buildPacketControl();
     ControlFrame* buildCommandFrame();
 
-    App::Tool& m_tool;
+    Tavrik::Tool& m_tool;
     ControlFrame* m_setting;
 };
 

@@ -1,6 +1,6 @@
 #include "ui/RegisterMapPage.h"
 
-#include "app/Tool.h"
+#include "tool/Tool.h"
 #include "ui/CommandFrame.h"
 #include "ui/ControlWidgets.h"
 #include "ui/FrequencySetupFrame.h"
@@ -22,7 +22,7 @@ constexpr int LeftColumnWidth = 246;
 
 } // namespace
 
-RegisterMapPage::RegisterMapPage(App::Tool& tool, QWidget* parent)
+RegisterMapPage::RegisterMapPage(Tavrik::Tool& tool, QWidget* parent)
     : QWidget(parent), m_pages(new RegisterPageStrip(tool, this)), m_map(new RegisterMapView(tool, this))
 {
     fillRegisterPages(*m_pages, tool);

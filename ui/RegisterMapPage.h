@@ -3,7 +3,7 @@
 // The newer board shows it as the main strip's first tab; the older board as the whole window.
 #include <QWidget>
 
-namespace Tavrik::App {
+namespace Tavrik {
 class Tool;
 }
 
@@ -16,7 +16,7 @@ class RegisterMapPage : public QWidget
 {
     Q_OBJECT
 public:
-    RegisterMapPage(App::Tool& tool, QWidget* parent);
+    RegisterMapPage(Tavrik::Tool& tool, QWidget* parent);
 
     RegisterPageStrip& registerPages() const { return *m_pages; }
     RegisterMapView& registerMap() const { return *m_map; }

@@ -1,6 +1,6 @@
 #include "ui/RegisterMapView.h"
 
-#include "app/Tool.h"
+#include "tool/Tool.h"
 #include "registers/RegisterMap.h"
 #include "ui/Binders.h"
 #include "ui/ControlWidgets.h"
@@ -33,7 +33,7 @@ void scrollTogether(const QList<QListWidget*>& lists)
 
 } // namespace
 
-RegisterMapView::RegisterMapView(App::Tool& tool, QWidget* parent) : QTabWidget(parent), m_tool(tool)
+RegisterMapView::RegisterMapView(Tavrik::Tool& tool, QWidget* parent) : QTabWidget(parent), m_tool(tool)
 {
     Controls::TabStrip& strip = tool.registerMap().tabStrip();
     setObjectName(strip.name());

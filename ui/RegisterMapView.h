@@ -2,7 +2,7 @@
 // The register map: a tab per register range, each with the register, Load and Read lists.
 #include <QTabWidget>
 
-namespace Tavrik::App {
+namespace Tavrik {
 class Tool;
 }
 
@@ -15,12 +15,12 @@ class RegisterMapView : public QTabWidget
     Q_OBJECT
 public:
     // Binds the map strip ("SSTab1(1)", or "SSTab2" on the older board) and its lists.
-    RegisterMapView(App::Tool& tool, QWidget* parent);
+    RegisterMapView(Tavrik::Tool& tool, QWidget* parent);
 
 private:
     QWidget* buildTab(int element);
 
-    App::Tool& m_tool;
+    Tavrik::Tool& m_tool;
 };
 
 } // namespace Tavrik::Ui

@@ -1,6 +1,6 @@
 #include "ui/RegisterPageContent.h"
 
-#include "app/Tool.h"
+#include "tool/Tool.h"
 #include "fields/FieldEditor.h"
 #include "ui/CodePageContent.h"
 #include "ui/ControlFrame.h"
@@ -14,7 +14,7 @@ namespace {
 using Controls::indexedName;
 
 // Register 0x00: the frame "Reset "; the older board writes the register from eight bit boxes.
-void fillResetPage(RegisterPageStrip& pages, const App::Tool& tool)
+void fillResetPage(RegisterPageStrip& pages, const Tavrik::Tool& tool)
 {
     ControlFrame* frame = pages.addFrame(0x00, QStringLiteral("Reset "));
     if (!tool.variant().isG1())
@@ -37,7 +37,7 @@ void fillDataRatePage(RegisterPageStrip& pages)
 }
 
 // The frames of the field editor: one row per field, bit caption, control, description.
-void fillFieldPages(RegisterPageStrip& pages, App::Tool& tool)
+void fillFieldPages(RegisterPageStrip& pages, Tavrik::Tool& tool)
 {
     const Fields::FieldCatalogue& catalogue = tool.fields().catalogue();
     for (const Fields::RegisterFrame& frame : catalogue.frames()) {
@@ -70,7 +70,7 @@ void fillBlockPages(RegisterPageStrip& pages)
 
 } // namespace
 
-void fillRegisterPages(RegisterPageStrip& pages, App::Tool& tool)
+void fillRegisterPages(RegisterPageStrip& pages, Tavrik::Tool& tool)
 {
     fillResetPage(pages, tool);
     fillBlockPages(pages);

@@ -1,6 +1,6 @@
 #include "ui/RegisterPageStrip.h"
 
-#include "app/Tool.h"
+#include "tool/Tool.h"
 #include "fields/RegisterPages.h"
 #include "ui/Binders.h"
 #include "ui/ControlFrame.h"
@@ -9,7 +9,7 @@
 
 namespace Tavrik::Ui {
 
-RegisterPageStrip::RegisterPageStrip(App::Tool& tool, QWidget* parent) : QTabWidget(parent), m_tool(tool)
+RegisterPageStrip::RegisterPageStrip(Tavrik::Tool& tool, QWidget* parent) : QTabWidget(parent), m_tool(tool)
 {
     Controls::TabStrip& strip = tool.registerPages().strip();
     setObjectName(strip.name());

@@ -6,7 +6,7 @@
 
 class QVBoxLayout;
 
-namespace Tavrik::App {
+namespace Tavrik {
 class Tool;
 }
 
@@ -19,7 +19,7 @@ class RegisterPageStrip : public QTabWidget
     Q_OBJECT
 public:
     // Binds the strip "SSTab1(0)" (or "SSTab1" on the older board) with its 64 empty pages.
-    RegisterPageStrip(App::Tool& tool, QWidget* parent);
+    RegisterPageStrip(Tavrik::Tool& tool, QWidget* parent);
 
     int pageCount() const { return int(m_pages.size()); }
     // The page of a register (0 to 63); its frames stack from the top.
@@ -30,7 +30,7 @@ public:
     void addToPage(int address, QWidget* widget);
 
 private:
-    App::Tool& m_tool;
+    Tavrik::Tool& m_tool;
     std::vector<QWidget*> m_pages;
     std::vector<QVBoxLayout*> m_layouts;
 };

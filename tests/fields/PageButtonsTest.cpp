@@ -1,6 +1,6 @@
 // The buttons, labels and tab strips of the paged registers in each program, as the tool creates them.
 #include "app/ScriptedShell.h"
-#include "app/Tool.h"
+#include "tool/Tool.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "controls/TabStrip.h"
@@ -17,7 +17,7 @@ struct Program
 {
     explicit Program(const App::Variant& variant) : tool(variant, shell, Link::PortDirectory({})) {}
     App::ScriptedShell shell;
-    App::Tool tool;
+    Tavrik::Tool tool;
 
     // "index:caption" of every member of a button array.
     QStringList buttons(const char* array)

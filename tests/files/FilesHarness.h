@@ -2,7 +2,7 @@
 // A started tool of either program in a private folder, and a picture of everything a user sees
 // and the image holds, to show that an operation changed nothing.
 #include "app/ScriptedShell.h"
-#include "app/Tool.h"
+#include "tool/Tool.h"
 #include "controls/ListBox.h"
 #include "controls/TextField.h"
 #include "files/ConfigFile.h"
@@ -55,7 +55,7 @@ struct StartedTool
 
     QTemporaryDir folder;
     App::ScriptedShell shell;
-    App::Tool tool;
+    Tavrik::Tool tool;
 };
 
 // The entries in which two pictures differ, as "actual | expected"; empty when they are the same.

@@ -1,7 +1,7 @@
 // The three default register sets on the whole tool, and the data-rate presets of the "Load" button
 // on the field editor: values, refresh before each write, and the order of the writes.
 #include "app/ScriptedShell.h"
-#include "app/Tool.h"
+#include "tool/Tool.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "controls/OptionButton.h"
@@ -63,7 +63,7 @@ std::vector<int> asVector(const Bank& bank)
 TEST(DefaultSets, EachSetLeavesExactlyItsColumn)
 {
     App::ScriptedShell shell;
-    App::Tool tool(Programs::g2Variant(), shell, Link::PortDirectory({}));
+    Tavrik::Tool tool(Programs::g2Variant(), shell, Link::PortDirectory({}));
     tool.startUp("/opt");
     auto& image = tool.registers();
     const auto text = [&tool](const char* name) { return tool.controls().get<Controls::TextField>(name).text(); };

@@ -1,7 +1,7 @@
 // The main window of both programs over a running tool: its frame, its closing and the code-page
 // windows it owns.
 #include "app/ScriptedShell.h"
-#include "app/Tool.h"
+#include "tool/Tool.h"
 #include "fields/RegisterPages.h"
 #include "programs/Variants.h"
 #include "registers/RegisterFile.h"
@@ -36,7 +36,7 @@ struct Program
     }
 
     App::ScriptedShell shell;
-    App::Tool tool;
+    Tavrik::Tool tool;
     MainWindow window;
 };
 

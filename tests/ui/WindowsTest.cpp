@@ -1,6 +1,6 @@
 // The About dialog and the Init RF progress window.
 #include "app/ScriptedShell.h"
-#include "app/Tool.h"
+#include "tool/Tool.h"
 #include "controls/Label.h"
 #include "controls/ProgressBar.h"
 #include "programs/Variants.h"
@@ -29,7 +29,7 @@ QString labelText(const QWidget& parent, const char* name)
 TEST(AboutDialog, ShowsNameAndReleaseOnTwoLinesAndOkCloses)
 {
     App::ScriptedShell shell;
-    App::Tool tool(Programs::g1Variant(), shell, Link::PortDirectory({}));
+    Tavrik::Tool tool(Programs::g1Variant(), shell, Link::PortDirectory({}));
     tool.startUp(QStringLiteral("/opt"));
     Ui::AboutDialog about(tool, nullptr);
 

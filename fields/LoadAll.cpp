@@ -1,12 +1,12 @@
-#include "link/LoadAll.h"
+#include "fields/LoadAll.h"
 
 #include "app/Prompts.h"
 #include "controls/Button.h"
 
-namespace Tavrik::Link {
+namespace Tavrik::Fields {
 
-LoadAll::LoadAll(App::ProgramState& state, App::Reporting& reporting, App::Shell& shell, WriteDispatcher& dispatcher,
-                 Fields::PageWriter& pages, Controls::ControlSet& controls)
+LoadAll::LoadAll(App::ProgramState& state, App::Reporting& reporting, App::Shell& shell, Registers::WriteDispatcher& dispatcher,
+                 PageWriter& pages, Controls::ControlSet& controls)
     : m_state(state), m_reporting(reporting), m_shell(shell), m_dispatcher(dispatcher), m_pages(pages)
 {
     controls.add<Controls::Button>(QStringLiteral("Cmd_loadall"), QStringLiteral("Load All")).onClick([this] {
@@ -41,4 +41,4 @@ void LoadAll::Cmd_loadall_Click()
     writeRange(57, 63);
 }
 
-} // namespace Tavrik::Link
+} // namespace Tavrik::Fields

@@ -4,15 +4,15 @@
 #include "app/Reporting.h"
 #include "app/Shell.h"
 #include "fields/PageWriter.h"
-#include "link/WriteDispatcher.h"
+#include "registers/WriteDispatcher.h"
 
-namespace Tavrik::Link {
+namespace Tavrik::Fields {
 
 class LoadAll
 {
 public:
-    LoadAll(App::ProgramState& state, App::Reporting& reporting, App::Shell& shell, WriteDispatcher& dispatcher,
-            Fields::PageWriter& pages, Controls::ControlSet& controls);
+    LoadAll(App::ProgramState& state, App::Reporting& reporting, App::Shell& shell, Registers::WriteDispatcher& dispatcher,
+            PageWriter& pages, Controls::ControlSet& controls);
 
     void Cmd_loadall_Click();
 
@@ -22,8 +22,8 @@ private:
     App::ProgramState& m_state;
     App::Reporting& m_reporting;
     App::Shell& m_shell;
-    WriteDispatcher& m_dispatcher;
-    Fields::PageWriter& m_pages;
+    Registers::WriteDispatcher& m_dispatcher;
+    PageWriter& m_pages;
 };
 
-} // namespace Tavrik::Link
+} // namespace Tavrik::Fields

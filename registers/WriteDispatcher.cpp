@@ -1,10 +1,10 @@
-#include "link/WriteDispatcher.h"
+#include "registers/WriteDispatcher.h"
 
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
 #include "link/HexText.h"
 
-namespace Tavrik::Link {
+namespace Tavrik::Registers {
 
 namespace {
 
@@ -12,8 +12,8 @@ const QString Ok = QStringLiteral(" ... Ok");
 
 } // namespace
 
-WriteDispatcher::WriteDispatcher(Registers::RegisterFile& registers, App::Reporting& reporting,
-                                 BoardCommands& commands, Controls::ControlSet& controls, bool olderBoard)
+WriteDispatcher::WriteDispatcher(RegisterFile& registers, App::Reporting& reporting,
+                                 Link::BoardCommands& commands, Controls::ControlSet& controls, bool olderBoard)
     : m_registers(registers), m_reporting(reporting), m_commands(commands), m_controls(controls),
       m_fifoEnd(controls.obtain<Controls::TextField>(QStringLiteral("Text_FIFO1(0)")))
 {
@@ -29,7 +29,7 @@ WriteDispatcher::WriteDispatcher(Registers::RegisterFile& registers, App::Report
 QString WriteDispatcher::loadLine(int address, int value)
 {
     return QStringLiteral(" > Load to Address(") + QString::number(address) + QStringLiteral(")  ")
-           + QStringLiteral(" 0x") + hexDigits(value, 4) + QStringLiteral("h");
+           + QStringLiteral(" 0x") + Link::hexDigits(value, 4) + QStringLiteral("h");
 }
 
 void WriteDispatcher::Cmd_Click(int address)
@@ -50,7 +50,7 @@ void WriteDispatcher::Cmd_Click(int address)
     default:
         break;
     }
-    if (address < 0 || address >= Registers::RegisterCount)
+    if (address < 0 || address >= RegisterCount)
         return;
     const int value = m_registers.Value[size_t(address)];
     if (!m_commands.WriteControlRegister(address, value)) {
@@ -97,4 +97,4 @@ void WriteDispatcher::writeResetBits()
     m_reporting.log(Ok);
 }
 
-} // namespace Tavrik::Link
+} // namespace Tavrik::Registers

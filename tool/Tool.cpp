@@ -1,4 +1,4 @@
-#include "app/Tool.h"
+#include "tool/Tool.h"
 
 #include "controls/ListBox.h"
 #include "controls/TabStrip.h"
@@ -13,9 +13,9 @@
 #include "fields/PageWriter.h"
 #include "fields/RegisterPages.h"
 #include "link/AutoScan.h"
-#include "link/LoadAll.h"
+#include "fields/LoadAll.h"
 #include "link/StrobeCommands.h"
-#include "link/WriteDispatcher.h"
+#include "registers/WriteDispatcher.h"
 #include "registers/ReadBack.h"
 #include "rf/DataRatePresets.h"
 #include "rf/DefaultRegisterSets.h"
@@ -23,7 +23,7 @@
 #include "registers/RegisterFile.h"
 #include "registers/RegisterMap.h"
 
-namespace Tavrik::App {
+namespace Tavrik {
 
 namespace {
 
@@ -31,7 +31,7 @@ const QString MainStrip = QStringLiteral("SSTab1(2)");
 
 } // namespace
 
-Tool::Tool(const Variant& variant, Shell& shell, Link::PortDirectory ports)
+Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory ports)
     : m_variant(variant), m_shell(shell), m_reporting(m_controls, !variant.isG1()),
       m_form1(m_controls.add<Controls::Label>(QStringLiteral("Form1"), QString(), Controls::Kind::Window)),
       m_link(std::move(ports)), m_commands(m_link)
@@ -48,7 +48,7 @@ Tool::Tool(const Variant& variant, Shell& shell, Link::PortDirectory ports)
     m_map = std::make_unique<Registers::RegisterMap>(m_controls, *m_registers, m_state, m_reporting, m_shell);
     m_fields = std::make_unique<Fields::FieldEditor>(m_controls, *m_registers);
     m_readBack = std::make_unique<Registers::ReadBack>(m_commands, m_state, m_reporting, m_shell, variant.board);
-    m_dispatcher = std::make_unique<Link::WriteDispatcher>(*m_registers, m_reporting, m_commands, m_controls, g1);
+    m_dispatcher = std::make_unique<Registers::WriteDispatcher>(*m_registers, m_reporting, m_commands, m_controls, g1);
     m_pageWriter = std::make_unique<Fields::PageWriter>(*m_registers, m_state, m_reporting, m_shell, m_commands,
                                                         [this](int address) { m_dispatcher->Cmd_Click(address); });
     m_pageReader = std::make_unique<Fields::PageReader>(*m_registers, m_state, m_reporting, m_shell, m_commands,
@@ -57,7 +57,7 @@ Tool::Tool(const Variant& variant, Shell& shell, Link::PortDirectory ports)
     Fields::addCodePageForms(m_controls, *m_pageWriter, *m_pageReader, variant.board);
     m_strobes = std::make_unique<Link::StrobeCommands>(m_state, m_reporting, m_shell, m_timers, m_commands,
                                                        m_controls, g1);
-    m_loadAll = std::make_unique<Link::LoadAll>(m_state, m_reporting, m_shell, *m_dispatcher, *m_pageWriter,
+    m_loadAll = std::make_unique<Fields::LoadAll>(m_state, m_reporting, m_shell, *m_dispatcher, *m_pageWriter,
                                                 m_controls);
     m_autoScan = std::make_unique<Link::AutoScan>(m_state, m_reporting, m_shell, m_timers, m_commands, m_controls,
                                                   g1);
@@ -172,11 +172,11 @@ bool Tool::requestExit()
 {
     if (!m_registers->F_ConfigChanged)
         return true;
-    switch (m_shell.messageBox(QStringLiteral("Save changes ?"), m_state.Label_Name, MessageButtons::YesNoCancel,
-                               MessageIcon::None)) {
-    case MessageAnswer::No:
+    switch (m_shell.messageBox(QStringLiteral("Save changes ?"), m_state.Label_Name, App::MessageButtons::YesNoCancel,
+                               App::MessageIcon::None)) {
+    case App::MessageAnswer::No:
         return true;
-    case MessageAnswer::Yes:
+    case App::MessageAnswer::Yes:
         // Only a completed save lets the program end; a cancelled or failed one keeps it open.
         return m_saveAs && m_saveAs();
     default:
@@ -184,4 +184,4 @@ bool Tool::requestExit()
     }
 }
 
-} // namespace Tavrik::App
+} // namespace Tavrik

@@ -1,6 +1,6 @@
 // Start-up state and the exit question of both programs.
 #include "app/ScriptedShell.h"
-#include "app/Tool.h"
+#include "tool/Tool.h"
 #include "controls/ComboBox.h"
 #include "controls/ListBox.h"
 #include "controls/TabStrip.h"
@@ -20,7 +20,7 @@ struct Started
 {
     explicit Started(const App::Variant& variant) : tool(variant, shell, Link::PortDirectory({})) { tool.startUp("/opt"); }
     App::ScriptedShell shell;
-    App::Tool tool;
+    Tavrik::Tool tool;
 
     template<class T>
     T& control(const char* name)

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace Tavrik::Link {
+namespace Tavrik::Registers {
 
 class WriteDispatcher
 {
@@ -17,7 +17,7 @@ public:
     // The writers of the ID (0x06), key (0x36) and FCB (0x3D) blocks.
     using MultiByteWriter = std::function<void(int address)>;
 
-    WriteDispatcher(Registers::RegisterFile& registers, App::Reporting& reporting, BoardCommands& commands,
+    WriteDispatcher(RegisterFile& registers, App::Reporting& reporting, Link::BoardCommands& commands,
                     Controls::ControlSet& controls, bool olderBoard);
 
     void Cmd_Click(int address);
@@ -31,12 +31,12 @@ private:
     // The older board's "Write" button of the frame "Reset ": the eight bit boxes as one byte.
     void writeResetBits();
 
-    Registers::RegisterFile& m_registers;
+    RegisterFile& m_registers;
     App::Reporting& m_reporting;
-    BoardCommands& m_commands;
+    Link::BoardCommands& m_commands;
     Controls::ControlSet& m_controls;
     Controls::TextField& m_fifoEnd;
     MultiByteWriter m_multiByteWriter;
 };
 
-} // namespace Tavrik::Link
+} // namespace Tavrik::Registers

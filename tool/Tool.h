@@ -13,6 +13,7 @@
 #include <memory>
 
 namespace Tavrik::Registers {
+class WriteDispatcher;
 class RegisterFile;
 class RegisterMap;
 class ReadBack;
@@ -20,6 +21,7 @@ class ReadBack;
 
 namespace Tavrik::Fields {
 class FieldEditor;
+class LoadAll;
 class PageReader;
 class PageWriter;
 class RegisterPages;
@@ -39,17 +41,15 @@ class SharedFileDialog;
 
 namespace Tavrik::Link {
 class AutoScan;
-class LoadAll;
 class StrobeCommands;
-class WriteDispatcher;
 } // namespace Tavrik::Link
 
-namespace Tavrik::App {
+namespace Tavrik {
 
 class Tool
 {
 public:
-    Tool(const Variant& variant, Shell& shell, Link::PortDirectory ports);
+    Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory ports);
     ~Tool();
     Tool(const Tool&) = delete;
     Tool& operator=(const Tool&) = delete;
@@ -65,12 +65,12 @@ public:
     // Click of any tab strip of SSTab1: shows the code-page window of the selected register.
     void SSTab1_Click();
 
-    const Variant& variant() const { return m_variant; }
-    Shell& shell() { return m_shell; }
-    ProgramState& state() { return m_state; }
+    const App::Variant& variant() const { return m_variant; }
+    App::Shell& shell() { return m_shell; }
+    App::ProgramState& state() { return m_state; }
     Controls::ControlSet& controls() { return m_controls; }
-    Reporting& reporting() { return m_reporting; }
-    Timers& timers() { return m_timers; }
+    App::Reporting& reporting() { return m_reporting; }
+    App::Timers& timers() { return m_timers; }
     Link::SerialLink& link() { return m_link; }
     Link::BoardCommands& commands() { return m_commands; }
     Registers::RegisterFile& registers() { return *m_registers; }
@@ -80,7 +80,7 @@ public:
     Fields::PageReader& pageReader() { return *m_pageReader; }
     Fields::FieldEditor& fields() { return *m_fields; }
     Rf::FrequencyPlan& frequencyPlan() { return *m_frequencyPlan; }
-    Link::WriteDispatcher& dispatcher() { return *m_dispatcher; }
+    Registers::WriteDispatcher& dispatcher() { return *m_dispatcher; }
     Link::StrobeCommands& strobes() { return *m_strobes; }
     Link::AutoScan& autoScan() { return *m_autoScan; }
     Files::SharedFileDialog& fileDialog() { return *m_fileDialog; }
@@ -94,13 +94,13 @@ public:
 private:
     void buildFrames();
 
-    const Variant& m_variant;
-    Shell& m_shell;
-    ProgramState m_state;
+    const App::Variant& m_variant;
+    App::Shell& m_shell;
+    App::ProgramState m_state;
     Controls::ControlSet m_controls;
-    Reporting m_reporting;
+    App::Reporting m_reporting;
     Controls::Label& m_form1;
-    Timers m_timers;
+    App::Timers m_timers;
     Link::SerialLink m_link;
     Link::BoardCommands m_commands;
     std::unique_ptr<Registers::RegisterFile> m_registers;
@@ -109,10 +109,10 @@ private:
     std::unique_ptr<Rf::FrequencyPlan> m_frequencyPlan;
     std::unique_ptr<Registers::RegisterMap> m_map;
     std::unique_ptr<Registers::ReadBack> m_readBack;
-    std::unique_ptr<Link::WriteDispatcher> m_dispatcher;
+    std::unique_ptr<Registers::WriteDispatcher> m_dispatcher;
     std::unique_ptr<Fields::PageWriter> m_pageWriter;
     std::unique_ptr<Fields::PageReader> m_pageReader;
-    std::unique_ptr<Link::LoadAll> m_loadAll;
+    std::unique_ptr<Fields::LoadAll> m_loadAll;
     std::unique_ptr<Link::StrobeCommands> m_strobes;
     std::unique_ptr<Link::AutoScan> m_autoScan;
     std::unique_ptr<Files::SharedFileDialog> m_fileDialog;
@@ -123,4 +123,4 @@ private:
     std::function<bool()> m_saveAs;
 };
 
-} // namespace Tavrik::App
+} // namespace Tavrik
