@@ -43,4 +43,9 @@ if [ -z "$device" ]; then
   echo "The virtual board did not start:" >&2; cat "$workdir/sim.err" >&2; exit 1
 fi
 echo "Virtual board on $device (COM1)"
+# A private runtime folder when the session has none (as under xvfb-run or sudo).
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR="$workdir/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 TAVRIK_PORTS="$device" "build/release/programs/$program"

@@ -24,13 +24,18 @@ echo "== Tests under the sanitizers"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs" | tee "$log/sanitize.txt"
 
-echo "== Fuzz the configuration reader (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)"
+echo "== Fuzz targets (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)"
 cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
+echo "== Fuzz the configuration reader"
 cmake --build build/fuzz -j "$jobs"
 corpus="$log/corpus"
 mkdir -p "$corpus"
 # New inputs go to the scratch corpus; the saved files in fuzz/seeds stay as they are.
 build/fuzz/config_fuzz -max_len=8192 -runs=20000 -print_final_stats=1 "$corpus" fuzz/seeds
+
+echo "== Fuzz the script language on the whole tool"
+mkdir -p "$log/corpus-script"
+build/fuzz/script_fuzz -max_len=512 -runs=10000 -print_final_stats=1 "$log/corpus-script" fuzz/seeds-script
 
 # One closing line for both test runs (the fuzz run above stops the script on any finding).
 suites=$(( $(cat "$log/plain.txt" "$log/sanitize.txt" | sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' | paste -sd+) ))

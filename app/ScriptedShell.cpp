@@ -28,8 +28,11 @@ std::optional<QString> ScriptedShell::nextFile(const FileDialogRequest& request)
     m_requests << request;
     if (m_files.empty())
         return std::nullopt;
-    auto path = m_files.front();
+    const bool cancelled = !m_files.front().has_value();
+    const QString path = m_files.front().value_or(QString());
     m_files.pop_front();
+    if (cancelled)
+        return std::nullopt;
     return path;
 }
 
