@@ -4,6 +4,8 @@
 #include "support/QtPrinters.h"
 
 #include <QByteArrayList>
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -193,4 +195,28 @@ TEST(ConfigFormat, RefusesAMalformedFileAtItsFirstBadLine)
         EXPECT_TRUE(parsed.error.reason.contains(QString::fromLatin1(c.reason)))
             << c.what << ": " << parsed.error.reason.toStdString();
     }
+}
+
+// The saved files the fuzzer starts from are what both programs write, so each is read whole.
+TEST(ConfigFormat, ReadsEverySavedSeedFile)
+{
+    const QDir seeds(QStringLiteral(TAVRIK_FUZZ_SEEDS));
+    const QStringList names = seeds.entryList({QStringLiteral("*.cfg")}, QDir::Files);
+    ASSERT_TRUE(names.contains(QStringLiteral("g1-dsss9-wide.cfg"))) << names.join(' ').toStdString();
+    for (const QString& name : names) {
+        QFile file(seeds.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = file.readAll();
+        const ConfigParse parsed = parseConfig(bytes);
+        ASSERT_TRUE(parsed.data) << name.toStdString() << ": line " << parsed.error.line << " "
+                                 << parsed.error.reason.toStdString();
+        EXPECT_EQ(writeConfig(*parsed.data), bytes) << name.toStdString() << ": written back as saved";
+    }
+    // The older program's wide DSSS9 numbers, as its forms hold them.
+    QFile wide(seeds.filePath(QStringLiteral("g1-dsss9-wide.cfg")));
+    ASSERT_TRUE(wide.open(QIODevice::ReadOnly));
+    const ConfigParse parsed = parseConfig(wide.readAll());
+    ASSERT_TRUE(parsed.data);
+    EXPECT_EQ(parsed.data->dsss9[5], 4660);
+    EXPECT_EQ(parsed.data->dsss9[31], 65535);
 }
