@@ -14,8 +14,6 @@ struct ProgramState
     QString Label_Version;
     QString Label_Name;
     QString programPath;
-    // File name offered by the shared open/save dialog; emptied at start-up.
-    QString dialogFileName;
 
     bool F_OpenCommport = false;
     int CommPort_Value = 0;

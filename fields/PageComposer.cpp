@@ -123,6 +123,8 @@ bool PageComposer::runPage(PagePlan& pagePlan, bool limitStep)
     if (limitStep && !applyLimits(pagePlan))
         return false;
     bankOf(m_registers, pagePlan.bank)[size_t(pagePlan.page)] = compose(pagePlan);
+    // A page is saved with the configuration like any register.
+    m_registers.F_ConfigChanged = true;
     for (const int follower : pagePlan.followers)
         runPage(plan(pagePlan.bank, follower), true);
     showLabel(pagePlan);
@@ -181,6 +183,7 @@ void PageComposer::runDsss9(int number)
             field->setText(QString::number(Maximum));
     }
     m_registers.Dsss9Bank[size_t(number)] = limitNumber(m_dsss9[size_t(number)]->text(), Maximum).value;
+    m_registers.F_ConfigChanged = true;
 }
 
 } // namespace Tavrik::Fields

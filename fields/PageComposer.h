@@ -1,6 +1,6 @@
 #pragma once
 // The handlers of the paged fields: each composes its page from the page's controls, stores it in its
-// bank of the register file and shows it in the page's value label.
+// bank of the register file (a change to save, like any register's) and shows it in the page's value label.
 #include "fields/FieldPart.h"
 #include "fields/PageFieldControls.h"
 #include "registers/RegisterFile.h"

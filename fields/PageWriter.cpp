@@ -31,9 +31,9 @@ bool PageWriter::connected()
 
 void PageWriter::selectPage(int page)
 {
-    // The page goes into the high nibble of 0x35; its shadow and list line stay as they are.
-    auto& select = m_registers.Value[PageSelectRegister];
-    select = (select & 0x0F) + 16 * page;
+    // The page goes into the high nibble of 0x35; the register file renews its shadow and map line.
+    const int select = m_registers.Value[PageSelectRegister];
+    m_registers.Value[PageSelectRegister] = (select & 0x0F) + 16 * page;
     m_cmdClick(PageSelectRegister);
 }
 

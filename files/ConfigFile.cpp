@@ -6,6 +6,7 @@
 #include "registers/RegisterMap.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace Tavrik::Files {
 
@@ -87,7 +88,7 @@ bool ConfigFile::SaveConfigFile(const QString& path)
 
 bool ConfigFile::SaveConfigAs()
 {
-    const auto path = m_dialog.askSave(QStringLiteral("Save As"), Filter);
+    const auto path = m_dialog.askSave(FileUse::Configuration, QStringLiteral("Save As"), Filter);
     if (!path)
         return false;
     return SaveConfigFile(*path);
@@ -95,12 +96,18 @@ bool ConfigFile::SaveConfigAs()
 
 void ConfigFile::mOpen_Click()
 {
-    if (const auto path = m_dialog.askOpen(QStringLiteral("Open"), Filter))
+    if (const auto path = m_dialog.askOpen(FileUse::Configuration, QStringLiteral("Open"), Filter))
         openConfigFile(*path);
 }
 
 bool ConfigFile::openConfigFile(const QString& path)
 {
+    // A pipe or a device would block the reading, or never end it.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        showError(QStringLiteral("%1 is not a register configuration:\nit is not a regular file.").arg(path));
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         showError(QStringLiteral("%1 cannot be opened:\n%2").arg(path, file.errorString()));

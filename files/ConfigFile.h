@@ -42,8 +42,9 @@ public:
     void mSaveas_Click() { SaveConfigAs(); }
     // The "Open" dialog, then openConfigFile.
     void mOpen_Click();
-    // Reads the whole file first; a file that is not a well-formed configuration is refused with a
-    // message naming its first bad line, and nothing changes. Otherwise: caption, fields, image,
+    // Reads the whole file first; what is not a regular file (a pipe would block the reading) and a
+    // file that is not a well-formed configuration are refused with a message naming the file (and
+    // its first bad line), and nothing changes. Otherwise: caption, fields, image,
     // refresh, flag cleared, map on line 1 of tab "0-39".
     bool openConfigFile(const QString& path);
 

@@ -1,7 +1,9 @@
 #include "files/ConfigFormat.h"
 
 #include <QByteArrayList>
+#include <QLocale>
 
+#include <cmath>
 #include <span>
 
 namespace Tavrik::Files {
@@ -11,6 +13,9 @@ namespace {
 constexpr int FifoEndPointerRegister = 0x03;
 constexpr int ByteMaximum = 255;
 constexpr int FifoEndPointerMaximum = 4095;
+// The DSSS9 numbers are 16 bits wide; only their low bytes reach the chip.
+constexpr int Dsss9Maximum = 65535;
+constexpr int FrequencyLine = 1;
 // Lines 67 to 70 hold the page banks, 71 the key data, 72 FCB and address ID.
 constexpr int CodeLine = 67;
 constexpr int Dsss9Line = 68;
@@ -56,6 +61,46 @@ QByteArrayList splitLines(const QByteArray& bytes)
     return lines;
 }
 
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The decimal number at the start of a text as the frequency plan reads it: blanks, then sign,
+// digits, point and exponent. Nothing when no digit starts the text or the number is not finite.
+std::optional<double> leadingFiniteNumber(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    const qsizetype start = i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    qsizetype digits = 0;
+    for (; i < text.size() && isAsciiDigit(text[i]); ++i)
+        ++digits;
+    if (i < text.size() && text[i] == u'.')
+        for (++i; i < text.size() && isAsciiDigit(text[i]); ++i)
+            ++digits;
+    if (digits == 0)
+        return std::nullopt;
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        qsizetype j = i + 1;
+        if (j < text.size() && (text[j] == u'+' || text[j] == u'-'))
+            ++j;
+        if (j < text.size() && isAsciiDigit(text[j])) {
+            while (j < text.size() && isAsciiDigit(text[j]))
+                ++j;
+            i = j;
+        }
+    }
+    // An overflow reads as an infinity; an underflow as 0, which is a number.
+    const double value = QLocale::c().toDouble(QStringView(text).sliced(start, i - start));
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 QString itemsText(qsizetype count)
 {
     return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
@@ -93,6 +138,23 @@ public:
             return false;
         for (size_t i = 0; i < N; ++i)
             target[reversed ? N - 1 - i : i] = QString::fromLatin1(found->at(qsizetype(i)));
+        return true;
+    }
+
+    // The crystal, comparison and RF base frequencies: each must start with a finite number, or the
+    // frequency plan would compute from nothing and zero the PLL registers.
+    bool frequencies(int line, std::array<QString, 3>& target)
+    {
+        if (!texts(line, target, false))
+            return false;
+        for (size_t i = 0; i < target.size(); ++i) {
+            if (!leadingFiniteNumber(target[i])) {
+                fail(line, QStringLiteral("item %1: \"%2\" does not start with a finite number")
+                               .arg(i + 1)
+                               .arg(target[i]));
+                return false;
+            }
+        }
         return true;
     }
 
@@ -187,13 +249,13 @@ ConfigParse parseConfig(const QByteArray& bytes)
 {
     Reader reader(bytes);
     ConfigData data;
-    bool ok = reader.texts(1, data.frequencies, false) && reader.texts(2, data.idCode, true);
+    bool ok = reader.frequencies(FrequencyLine, data.frequencies) && reader.texts(2, data.idCode, true);
     for (int address = 0; ok && address < int(data.registers.size()); ++address) {
         const int maximum = address == FifoEndPointerRegister ? FifoEndPointerMaximum : ByteMaximum;
         ok = reader.numbers(3 + address, std::span<int>(&data.registers[size_t(address)], 1), maximum);
     }
     ok = ok && reader.numbers(CodeLine, data.codePages, ByteMaximum)
-         && reader.numbers(Dsss9Line, data.dsss9, ByteMaximum) && reader.numbers(DaspLine, data.daspPages, ByteMaximum)
+         && reader.numbers(Dsss9Line, data.dsss9, Dsss9Maximum) && reader.numbers(DaspLine, data.daspPages, ByteMaximum)
          && reader.numbers(RompLine, data.rompPages, ByteMaximum) && reader.texts(KeyLine, data.keyData, true);
     if (ok) {
         // FCB elements 3 down to 0, then address ID elements 0 to 15.

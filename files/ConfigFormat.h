@@ -46,9 +46,10 @@ struct ConfigParse
 QByteArray writeConfig(const ConfigData& data);
 
 // Reads a file written by either program. Line ends may be CR LF, LF or CR; empty lines after line
-// 72 are allowed. Refuses a missing line, a line with more or fewer items than its row, a number
-// item that is not a plain decimal number and a number outside its register's range (0 to 255;
-// 0 to 4095 for register 0x03) or its bank's (0 to 255).
+// 72 are allowed. Refuses a missing line, a line with more or fewer items than its row, a frequency
+// that does not start with a finite number, a number item that is not a plain decimal number and a
+// number outside its register's range (0 to 255; 0 to 4095 for register 0x03) or its bank's (0 to
+// 255; 0 to 65535 for the DSSS9 numbers).
 ConfigParse parseConfig(const QByteArray& bytes);
 
 } // namespace Tavrik::Files

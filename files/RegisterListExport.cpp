@@ -52,7 +52,7 @@ RegisterListInput RegisterListExport::current() const
 
 bool RegisterListExport::ExportRegisterListAs()
 {
-    const auto path = m_dialog.askSave(QStringLiteral("Save As"), Filter);
+    const auto path = m_dialog.askSave(FileUse::RegisterList, QStringLiteral("Save As"), Filter);
     if (!path)
         return false;
     return write_file(*path);
@@ -65,7 +65,7 @@ bool RegisterListExport::write_file(const QString& path)
                            m_state.Label_Name, App::MessageButtons::Ok, App::MessageIcon::Error);
         return false;
     }
-    m_registers.F_ConfigChanged = false;
+    // The list is no configuration: what was not saved stays unsaved.
     return true;
 }
 

@@ -29,8 +29,8 @@ public:
     void Cmd_GenerateConfig_Click() { ExportRegisterListAs(); }
     // The "Save As" dialog, then write_file. False when the user cancelled or writing failed.
     bool ExportRegisterListAs();
-    // Writes the list at once or not at all and clears F_ConfigChanged when written; a failure is
-    // shown with the file's name and reason and leaves the old file and the flag as they were.
+    // Writes the list at once or not at all; a failure is shown with the file's name and reason and
+    // leaves the old file as it was. F_ConfigChanged stays as it is: the list cannot be opened again.
     bool write_file(const QString& path);
 
     RegisterListInput current() const;

@@ -1,32 +1,40 @@
 #pragma once
-// The one open/save dialog of the program: it starts in the program's folder and offers the file
-// name chosen last in any of its uses (configuration, register list, TX data file).
-#include "app/ProgramState.h"
+// The one open/save dialog of the program: it starts in the folder of the file used last (at first
+// the current folder) and offers the name chosen last for the same use, so that one kind of file
+// is never offered for another.
 #include "app/Shell.h"
 
+#include <QString>
+
+#include <array>
 #include <optional>
 
 namespace Tavrik::Files {
 
+// What a file of the dialog is for; each use remembers its own last name.
+enum class FileUse { Configuration, RegisterList, TxData };
+
 class SharedFileDialog
 {
 public:
-    SharedFileDialog(App::ProgramState& state, App::Shell& shell) : m_state(state), m_shell(shell) {}
+    explicit SharedFileDialog(App::Shell& shell) : m_shell(shell) {}
 
-    // The chosen path, exactly as chosen, or nothing when the user cancelled. A choice becomes the
-    // file name offered next time.
-    std::optional<QString> askOpen(const QString& title, const QString& filter);
-    std::optional<QString> askSave(const QString& title, const QString& filter);
+    // The chosen path, exactly as chosen, or nothing when the user cancelled. A choice sets the
+    // folder of every later dialog and the name offered next time for the same use.
+    std::optional<QString> askOpen(FileUse use, const QString& title, const QString& filter);
+    std::optional<QString> askSave(FileUse use, const QString& title, const QString& filter);
 
+    // Empty until the first dialog is shown.
     const QString& folder() const { return m_folder; }
+    const QString& fileName(FileUse use) const { return m_names[size_t(use)]; }
 
 private:
-    App::FileDialogRequest request(const QString& title, const QString& filter);
-    std::optional<QString> remember(std::optional<QString> chosen);
+    App::FileDialogRequest request(FileUse use, const QString& title, const QString& filter);
+    std::optional<QString> remember(FileUse use, std::optional<QString> chosen);
 
-    App::ProgramState& m_state;
     App::Shell& m_shell;
     QString m_folder;
+    std::array<QString, 3> m_names;
 };
 
 } // namespace Tavrik::Files

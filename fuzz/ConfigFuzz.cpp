@@ -24,7 +24,7 @@ bool inRange(const ConfigData& data)
     for (size_t address = 0; address < data.registers.size(); ++address)
         if (data.registers[address] < 0 || data.registers[address] > (address == 3 ? 4095 : 255))
             return false;
-    return within(data.codePages, 255) && within(data.dsss9, 255) && within(data.daspPages, 255)
+    return within(data.codePages, 255) && within(data.dsss9, 65535) && within(data.daspPages, 255)
            && within(data.rompPages, 255);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The program's image of the chip's 64 control registers, their hex shadows and the page banks.
 #include "registers/RegisterTable.h"
+#include "registers/RegisterValues.h"
 
 #include <QString>
 
@@ -14,6 +15,9 @@ class RegisterFile
 public:
     // Renews the map's line of a register (RefreshRegisterListEntry).
     using ListRefresher = std::function<void(int address)>;
+    // Told when any other store changed the value of a register that shows its value; the shadow
+    // has been renewed already.
+    using ValueListener = std::function<void(int address)>;
 
     // Names from the board's table, every value 0, every shadow empty.
     explicit RegisterFile(App::Board board);
@@ -28,10 +32,13 @@ public:
     void StoreRegisterValue(int address, int value);
 
     void setListRefresher(ListRefresher refresher) { m_listRefresher = std::move(refresher); }
+    void setValueListener(ValueListener listener) { m_valueListener = std::move(listener); }
 
-    // Direct stores (default sets, configuration files, page copies) write these members and
-    // leave shadows and list lines alone.
-    std::array<int, RegisterCount> Value{};
+    // Direct stores (default sets, presets, configuration files, page selections and copies) write
+    // Value entry by entry: a changed value of a register that shows its value renews its shadow and
+    // tells the value listener, so the map always shows the image. They neither select a line nor
+    // set F_ConfigChanged. The banks are plain members.
+    RegisterValues Value;
     std::array<QString, RegisterCount> Hex;
     std::array<QString, RegisterCount> Name;
     // Pages 0..12 of 0x20, then 0..12 of 0x21, then 0..5 of 0x22.
@@ -43,8 +50,11 @@ public:
     bool F_ConfigChanged = false;
 
 private:
+    void valueChanged(int address);
+
     App::Board m_board;
     ListRefresher m_listRefresher;
+    ValueListener m_valueListener;
 };
 
 } // namespace Tavrik::Registers

@@ -40,11 +40,13 @@ RegisterMap::RegisterMap(Controls::ControlSet& controls, RegisterFile& file, App
         m_readLists[size_t(k)]->onClick([this, k] { List4_Click(k); });
     }
     m_file.setListRefresher([this](int address) { RefreshRegisterListEntry(address); });
+    m_file.setValueListener([this](int address) { renewRegisterLine(address); });
 }
 
 RegisterMap::~RegisterMap()
 {
     m_file.setListRefresher({});
+    m_file.setValueListener({});
 }
 
 void RegisterMap::build()
@@ -92,19 +94,44 @@ void RegisterMap::RefreshRegisterListEntry(int address)
 {
     if (!isRegisterAddress(address))
         return;
+    replaceLine(address);
+    m_file.F_ConfigChanged = true;
+    // The line becomes the selected one, but the editor stays on the page the user works on:
+    // a field that stores another register (the frequency plan does) must not switch pages.
+    selectQuietly(registerList(elementOf(address)), lineOf(address));
+}
+
+void RegisterMap::renewRegisterLine(int address)
+{
+    if (!isRegisterAddress(address))
+        return;
+    ListBox& list = registerList(elementOf(address));
+    const int line = lineOf(address);
+    if (line >= list.count())
+        return; // the map is not built yet
+    const bool selected = list.listIndex() == line;
+    if (replaceLine(address) && selected)
+        selectQuietly(list, line);
+}
+
+bool RegisterMap::replaceLine(int address)
+{
     ListBox& list = registerList(elementOf(address));
     const int line = lineOf(address);
     // The G1 program draws its lines in their own colours; the new line keeps the old one's.
     const quint32 color = list.itemColor(line);
 
     list.removeItem(line);
-    if (list.addItem(m_file.Name[size_t(address)] + QLatin1Char('\t') + QStringLiteral("0x")
-                         + m_file.Hex[size_t(address)],
-                     line))
-        list.setItemColor(line, color);
-    m_file.F_ConfigChanged = true;
-    // The line becomes the selected one, but the editor stays on the page the user works on:
-    // a field that stores another register (the frequency plan does) must not switch pages.
+    if (!list.addItem(m_file.Name[size_t(address)] + QLatin1Char('\t') + QStringLiteral("0x")
+                          + m_file.Hex[size_t(address)],
+                      line))
+        return false;
+    list.setItemColor(line, color);
+    return true;
+}
+
+void RegisterMap::selectQuietly(ListBox& list, int line)
+{
     m_refreshing = true;
     list.setListIndex(line);
     m_refreshing = false;

@@ -53,6 +53,9 @@ public:
     // Replaces the register's line with name, tab, "0x" and shadow, sets F_ConfigChanged and
     // selects the line.
     void RefreshRegisterListEntry(int address);
+    // The line of a register whose value a direct store changed: replaced in place, the selection
+    // kept where it was, the flag untouched.
+    void renewRegisterLine(int address);
 
     // The clicks of the three columns of list element k.
     void List1_Click(int element);
@@ -71,6 +74,10 @@ public:
 
 private:
     void buildTab(int element);
+    // Replaces the line of the register; true when the line was replaced.
+    bool replaceLine(int address);
+    // Selects a line without showing its editor page.
+    void selectQuietly(Controls::ListBox& list, int line);
     int selectedAddress(Controls::ListBox& list, int element) const;
 
     RegisterFile& m_file;

@@ -48,7 +48,9 @@ void DefaultRegisterSets::load(DataRate rate)
     m_comparison.setText(QString::fromLatin1(DefaultCompFreq));
     m_base.setText(QString::fromLatin1(DefaultRFBaseFreq));
 
-    std::copy(set.registers.begin(), set.registers.end(), m_registers.Value.begin());
+    // Each changed register shows its new value in the map at once.
+    for (size_t address = 0; address < set.registers.size(); ++address)
+        m_registers.Value[address] = set.registers[address];
     std::copy(set.codePages.begin(), set.codePages.end(), m_registers.CodePageBank.begin());
     std::copy(set.daspPages.begin(), set.daspPages.end(), m_registers.DaspPageBank.begin());
     std::copy(set.rompPages.begin(), set.rompPages.end(), m_registers.RompPageBank.begin());

@@ -85,8 +85,21 @@ FrequencyPlan::FrequencyPlan(Controls::ControlSet& controls, QLocale locale)
       m_bfpLow(field<TextField>(controls, "Text_PLL5", 0)), m_stepLabel(label(controls, ValueLabels[5].name)),
       m_rfLabel(label(controls, ValueLabels[6].name)), m_deviationLabel(label(controls, ValueLabels[7].name))
 {
-    for (TextField* input : {&m_crystal, &m_comparison, &m_base})
-        input->onChange([this] { UpdateFrequencyPlan(); });
+    for (TextField* input : {&m_crystal, &m_comparison, &m_base}) {
+        input->setKeyFilter([](int key) { return key == ',' ? int('.') : key; });
+        input->onChange([this, input] { frequencyChanged(*input); });
+    }
+}
+
+void FrequencyPlan::frequencyChanged(TextField& input)
+{
+    // "5725,001" means 5725.001; a comma would also split the frequency in two in a configuration
+    // file. The corrected text reruns this handler, and that run computes the plan.
+    if (input.text().contains(u',')) {
+        input.setText(QString(input.text()).replace(u',', u'.'));
+        return;
+    }
+    UpdateFrequencyPlan();
 }
 
 const std::array<PlanLabel, 8>& FrequencyPlan::valueLabels()

@@ -27,7 +27,8 @@ class FrequencyPlan
 {
 public:
     // Obtains the plan's controls and lets a change of the crystal, comparison or RF base
-    // frequency rerun the plan. The deviation is shown with the separators of `locale`.
+    // frequency rerun the plan; a comma in one of them, typed or set, becomes the decimal point.
+    // The deviation is shown with the separators of `locale`.
     explicit FrequencyPlan(Controls::ControlSet& controls, QLocale locale = QLocale::system());
     FrequencyPlan(const FrequencyPlan&) = delete;
     FrequencyPlan& operator=(const FrequencyPlan&) = delete;
@@ -42,6 +43,7 @@ public:
 
 private:
     FrequencyInputs readInputs() const;
+    void frequencyChanged(Controls::TextField& input);
 
     QLocale m_locale;
     Controls::TextField& m_crystal;

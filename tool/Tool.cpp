@@ -76,7 +76,7 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
     m_fields->setUpdateFrequencyPlan([this] { m_frequencyPlan->UpdateFrequencyPlan(); });
 
     const auto updateReg = [this] { m_fields->UpdateReg(); };
-    m_fileDialog = std::make_unique<Files::SharedFileDialog>(m_state, m_shell);
+    m_fileDialog = std::make_unique<Files::SharedFileDialog>(m_shell);
     m_configFile = std::make_unique<Files::ConfigFile>(m_controls, *m_registers, *m_map, m_state, m_shell,
                                                        *m_fileDialog, m_form1, updateReg);
     m_registerList = std::make_unique<Files::RegisterListExport>(m_controls, *m_registers, m_state, m_shell,
@@ -108,7 +108,6 @@ void Tool::startUp(const QString& programPath)
     const bool g1 = m_variant.isG1();
     m_state.Label_Version = m_variant.version;
     m_state.programPath = programPath;
-    m_state.dialogFileName.clear();
     m_state.Label_Name = m_variant.name;
     m_form1.setCaption(m_state.Label_Name);
     if (g1)

@@ -33,14 +33,32 @@ App::MessageAnswer QtShell::messageBox(const QString& text, const QString& title
     }
 }
 
+namespace {
+
+// The filters are written for a file system where "*.*" matches every file; here it would miss
+// every name without a dot, so it becomes "*".
+QString localPatterns(const QString& patterns)
+{
+    QStringList list = patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString& pattern : list)
+        if (pattern == QLatin1String("*.*"))
+            pattern = QStringLiteral("*");
+    return list.join(QLatin1Char(' '));
+}
+
+} // namespace
+
 QString QtShell::qtFilter(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList names;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         const QString& name = parts.at(i);
-        const QString pattern = QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' '));
-        names << (name.contains(QLatin1Char('(')) ? name : name + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+        const QString pattern = localPatterns(QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' ')));
+        // Qt matches the patterns in the name's parentheses, so they are the ones that must be right.
+        const qsizetype open = name.lastIndexOf(QLatin1Char('('));
+        names << (open >= 0 ? name.left(open) + QLatin1Char('(') + pattern + QLatin1Char(')')
+                            : name + QStringLiteral(" (") + pattern + QLatin1Char(')'));
     }
     return names.join(QStringLiteral(";;"));
 }

@@ -26,7 +26,8 @@ public:
     void focusWindow(const QString& window) override;
     void pumpEvents() override;
 
-    // "Config (*.cfg)|*.cfg|All (*.*)|*.*" as Qt's "Config (*.cfg);;All (*.*)".
+    // "Config (*.cfg)|*.cfg|All (*.*)|*.*" as Qt's "Config (*.cfg);;All (*)": the patterns of each
+    // pair stand in the name's parentheses, and "*.*" is "*" (every file, with a dot or without).
     static QString qtFilter(const QString& filter);
 
 private:

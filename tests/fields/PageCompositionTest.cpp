@@ -137,8 +137,8 @@ TEST(PageComposition, DaspNumbersShareTheirMiddlePage)
     EXPECT_EQ(h.registers.DaspPageBank[10], 300 % 256);
     EXPECT_EQ(h.controls.get<Controls::Label>("Lbl_DASP(8)").caption(), QStringLiteral("0xE8"));
     EXPECT_EQ(h.controls.get<Controls::Label>("Lbl_DASP(9)").caption(), QStringLiteral("0x1B"));
-    EXPECT_FALSE(h.registers.F_ConfigChanged) << "pages renew no shadow, no list line";
-    EXPECT_TRUE(h.renewed.empty());
+    EXPECT_TRUE(h.registers.F_ConfigChanged) << "a page edit is a change to save";
+    EXPECT_TRUE(h.renewed.empty()) << "pages renew no list line";
 
     h.text("Text_DASP10(0)").setText(QStringLiteral("5000"));
     EXPECT_EQ(h.text("Text_DASP10(0)").text(), QStringLiteral("4095"));

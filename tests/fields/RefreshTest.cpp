@@ -81,7 +81,7 @@ TEST(UpdateReg, ASecondRunChangesNothing)
     FieldHarness h;
     loadEveryFieldChanged(h);
     h.editor.UpdateReg();
-    const auto values = h.registers.Value;
+    const Registers::RegisterValues::Array values = h.registers.Value;
     h.settle();
     h.editor.UpdateReg();
     EXPECT_EQ(h.handlerRuns(), 0);
@@ -100,7 +100,7 @@ TEST(UpdateReg, UncoveredBitsFallOnlyWhereAControlChanges)
     EXPECT_EQ(h.value(0x1A), 0x7B);
     EXPECT_EQ(h.value(0x2D), 0x18);
     EXPECT_EQ(std::count(h.renewed.begin(), h.renewed.end(), 0x2D), 0);
-    EXPECT_EQ(h.hex(0x2D), QStringLiteral("00")) << "its shadow is the one of start-up";
+    EXPECT_EQ(h.hex(0x2D), QStringLiteral("18")) << "the direct store renewed its shadow";
 }
 
 TEST(UpdateReg, ValuesWiderThanTheirFields)

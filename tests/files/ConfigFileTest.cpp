@@ -9,6 +9,7 @@
 #include "registers/RegisterMap.h"
 #include "rf/DefaultRegisterSets.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -96,33 +97,47 @@ TEST(ConfigFile, SaveThenOpenRestoresEverythingAndLeavesNothingToSave)
               QStringList());
 }
 
-TEST(ConfigFile, OneSharedDialogOffersTheLastFileName)
+TEST(ConfigFile, DialogStartsInTheLastFolderAndOffersEachKindOfFileItsOwnName)
 {
     StartedTool t;
-    const QString config = t.path("a.cfg");
-    const QString list = t.path("a.txt");
+    const QDir folder(t.folder.path());
+    ASSERT_TRUE(folder.mkdir("configs") && folder.mkdir("lists"));
+    const QString config = t.path("configs/a.cfg");
+    const QString list = t.path("lists/b.txt");
     t.shell.queueFile(config);
     EXPECT_TRUE(t.tool.configFile().SaveConfigAs());
     t.shell.queueFile(list);
     EXPECT_TRUE(t.tool.registerListExport().ExportRegisterListAs());
     t.shell.queueFile(std::nullopt);
     click(t, "mOpen");
+    t.shell.queueFile(std::nullopt);
+    EXPECT_FALSE(t.tool.registerListExport().ExportRegisterListAs());
+    t.shell.queueFile(std::nullopt);
+    EXPECT_FALSE(t.tool.configFile().SaveConfigAs());
 
-    const auto& requests = t.shell.fileRequests();
-    ASSERT_EQ(requests.size(), 3);
     const QString cfg = QStringLiteral("cfg Files(*.cfg)|*.cfg|All Files(*.*)|*.*");
     const QString txt = QStringLiteral("txt Files(*.txt)|*.txt|All Files(*.*)|*.*");
-    const QString folder = t.folder.path();
     const struct
     {
-        QString title, filter, fileName;
-    } expected[] = {{"Save As", cfg, ""}, {"Save As", txt, config}, {"Open", cfg, list}};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(requests[i].title, expected[i].title) << i;
-        EXPECT_EQ(requests[i].filter, expected[i].filter) << i;
-        EXPECT_EQ(requests[i].folder, folder) << i;
-        EXPECT_EQ(requests[i].fileName, expected[i].fileName) << i;
+        QString title, filter, folder, fileName;
+    } expected[] = {
+        // At first the folder the program was started from, not the program's own (t.folder).
+        {"Save As", cfg, QDir::currentPath(), ""},
+        // The register list never offers the configuration's name, nor the reverse.
+        {"Save As", txt, folder.filePath("configs"), ""},
+        {"Open", cfg, folder.filePath("lists"), "a.cfg"},
+        {"Save As", txt, folder.filePath("lists"), "b.txt"},
+        {"Save As", cfg, folder.filePath("lists"), "a.cfg"},
+    };
+    const auto& requests = t.shell.fileRequests();
+    ASSERT_EQ(requests.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(requests[qsizetype(i)].title, expected[i].title) << i;
+        EXPECT_EQ(requests[qsizetype(i)].filter, expected[i].filter) << i;
+        EXPECT_EQ(requests[qsizetype(i)].folder, expected[i].folder) << i;
+        EXPECT_EQ(requests[qsizetype(i)].fileName, expected[i].fileName) << i;
     }
+    EXPECT_NE(QDir::currentPath(), t.folder.path());
 }
 
 TEST(ConfigFile, CancelledDialogsChangeNothing)
@@ -176,6 +191,8 @@ TEST(ConfigFile, MalformedFileIsRefusedAndNothingChanges)
         {"letters.cfg", QByteArray(bytes).replace("\r\n96\r\n", "\r\nsixty\r\n"), "line 4: \"sixty\""},
         {"range.cfg", QByteArray(bytes).replace("\r\n63\r\n", "\r\n4096\r\n"), "line 6: 4096 is outside 0 to 4095"},
         {"binary.cfg", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10), "line 1"},
+        // The frequency plan would compute from nothing and zero the PLL registers.
+        {"nan.cfg", QByteArray(bytes).replace(0, 2, "nan"), "line 1: item 1: \"nan\" does not start with a finite number"},
     };
     for (const auto& c : cases) {
         const QString path = t.path(QString::fromLatin1(c.name));

@@ -4,6 +4,8 @@
 #include "support/QtPrinters.h"
 
 #include <QByteArrayList>
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,36 @@ TEST(ConfigFormat, ReadsBackWhatItWroteWhateverTheLineEnds)
     }
 }
 
+TEST(ConfigFormat, ReadsWhatEitherProgramsFieldsCanHold)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray line1;
+        QByteArray dsss9First;
+    } cases[] = {
+        {"a DSSS9 number above a byte", "16,16,5725.001", "4660"},
+        {"the largest DSSS9 number", "16,16,5725.001", "65535"},
+        {"units after the numbers", "16MHz,16 MHz,5725.001MHz", "0"},
+        {"blanks, signs, exponents", " 16,+16,5.725001e3", "0"},
+        {"a fraction without its integer part", ".5,16,-1", "0"},
+        {"a number too small for a double", "1e-999,16,5725", "0"},
+    };
+    const QByteArrayList good = linesOf(writeConfig(sample()));
+    for (const auto& c : cases) {
+        QByteArrayList lines = good;
+        lines[0] = c.line1;
+        lines[67].replace(0, lines[67].indexOf(','), c.dsss9First);
+        const ConfigParse parsed = parseConfig(joined(lines));
+        ASSERT_TRUE(parsed.data) << c.what << ": line " << parsed.error.line << " " << parsed.error.reason.toStdString();
+        EXPECT_EQ(parsed.data->frequencies[0] + ',' + parsed.data->frequencies[1] + ',' + parsed.data->frequencies[2],
+                  QString::fromLatin1(c.line1))
+            << c.what;
+        EXPECT_EQ(parsed.data->dsss9[0], c.dsss9First.toInt()) << c.what;
+        EXPECT_EQ(writeConfig(*parsed.data), joined(lines)) << c.what << ": written back as read";
+    }
+}
+
 TEST(ConfigFormat, RefusesAMalformedFileAtItsFirstBadLine)
 {
     using Edit = std::function<void(QByteArrayList&)>;
@@ -122,6 +154,14 @@ TEST(ConfigFormat, RefusesAMalformedFileAtItsFirstBadLine)
         {"register lines missing", [](QByteArrayList& l) { l = l.mid(0, 10); }, 11, "missing"},
         {"an ID item missing", [](QByteArrayList& l) { l[1] = "34,75,C5,8C,C7,33,45"; }, 2, "7 items where 8 are expected"},
         {"a frequency item too many", [](QByteArrayList& l) { l[0] = "16,5,16,5725"; }, 1, "4 items where 3 are expected"},
+        {"crystal not a number", [](QByteArrayList& l) { l[0] = "nan,16,5725.001"; }, 1,
+         "item 1: \"nan\" does not start with a finite number"},
+        {"comparison not a number", [](QByteArrayList& l) { l[0] = "16,abc,5725.001"; }, 1,
+         "item 2: \"abc\" does not start"},
+        {"RF base frequency empty", [](QByteArrayList& l) { l[0] = "16,16,"; }, 1, "item 3: \"\" does not start"},
+        {"infinite crystal", [](QByteArrayList& l) { l[0] = "inf,16,5725"; }, 1, "item 1: \"inf\""},
+        {"crystal beyond a double", [](QByteArrayList& l) { l[0] = "1e999,16,5725"; }, 1, "item 1: \"1e999\""},
+        {"a point alone", [](QByteArrayList& l) { l[0] = "16,.,5725"; }, 1, "item 2"},
         {"two numbers on a register line", [](QByteArrayList& l) { l[4] = "1,2"; }, 5, "2 items where 1 is expected"},
         {"empty register line", [](QByteArrayList& l) { l[2] = ""; }, 3, "\"\" is not a decimal number"},
         {"register not a number", [](QByteArrayList& l) { l[9] = "0x0C"; }, 10, "\"0x0C\" is not a decimal number"},
@@ -133,6 +173,10 @@ TEST(ConfigFormat, RefusesAMalformedFileAtItsFirstBadLine)
         {"code bank item short", [](QByteArrayList& l) { l[66].truncate(l[66].lastIndexOf(',')); }, 67,
          "31 items where 32 are expected"},
         {"code bank item empty", [](QByteArrayList& l) { l[66].chop(2); }, 67, "item 32: \"\" is not a decimal"},
+        {"code page above 255", [](QByteArrayList& l) { l[66].replace(0, 1, "256"); }, 67,
+         "item 1: 256 is outside 0 to 255"},
+        {"DSSS9 number above 16 bits", [](QByteArrayList& l) { l[67].replace(0, 3, "65536"); }, 68,
+         "item 1: 65536 is outside 0 to 65535"},
         {"DASP page above 255", [](QByteArrayList& l) { l[68] = "0,1,300,3,4,5,6,7,8,9,10,11,12"; }, 69,
          "item 3: 300 is outside 0 to 255"},
         {"ROMP page not a number", [](QByteArrayList& l) { l[69] = "0,1,2,3,4,5,6,7,8,9,10,x"; }, 70,
@@ -151,4 +195,28 @@ TEST(ConfigFormat, RefusesAMalformedFileAtItsFirstBadLine)
         EXPECT_TRUE(parsed.error.reason.contains(QString::fromLatin1(c.reason)))
             << c.what << ": " << parsed.error.reason.toStdString();
     }
+}
+
+// The saved files the fuzzer starts from are what both programs write, so each is read whole.
+TEST(ConfigFormat, ReadsEverySavedSeedFile)
+{
+    const QDir seeds(QStringLiteral(TAVRIK_FUZZ_SEEDS));
+    const QStringList names = seeds.entryList({QStringLiteral("*.cfg")}, QDir::Files);
+    ASSERT_TRUE(names.contains(QStringLiteral("g1-dsss9-wide.cfg"))) << names.join(' ').toStdString();
+    for (const QString& name : names) {
+        QFile file(seeds.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = file.readAll();
+        const ConfigParse parsed = parseConfig(bytes);
+        ASSERT_TRUE(parsed.data) << name.toStdString() << ": line " << parsed.error.line << " "
+                                 << parsed.error.reason.toStdString();
+        EXPECT_EQ(writeConfig(*parsed.data), bytes) << name.toStdString() << ": written back as saved";
+    }
+    // The older program's wide DSSS9 numbers, as its forms hold them.
+    QFile wide(seeds.filePath(QStringLiteral("g1-dsss9-wide.cfg")));
+    ASSERT_TRUE(wide.open(QIODevice::ReadOnly));
+    const ConfigParse parsed = parseConfig(wide.readAll());
+    ASSERT_TRUE(parsed.data);
+    EXPECT_EQ(parsed.data->dsss9[5], 4660);
+    EXPECT_EQ(parsed.data->dsss9[31], 65535);
 }

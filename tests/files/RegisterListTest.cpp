@@ -33,7 +33,7 @@ TEST(RegisterList, RightAfterStartUpMatchesTheGoldenList)
     t.shell.queueFile(path);
     t.tool.controls().get<Controls::Button>("Cmd_GenerateConfig").click();
     EXPECT_EQ(t.tool.controls().get<Controls::Button>("Cmd_GenerateConfig").caption(), QStringLiteral("SAVE Registers"));
-    EXPECT_FALSE(t.changed()) << "exporting clears the flag although no configuration was saved";
+    EXPECT_TRUE(t.changed()) << "the list is no configuration: the change is still unsaved";
     const QByteArray golden = contents(QStringLiteral(TAVRIK_FILES_TEST_DATA "/register-list-g2-startup.txt"));
     ASSERT_FALSE(golden.isEmpty());
     const QByteArray written = contents(path);
@@ -48,7 +48,7 @@ TEST(RegisterList, OlderBoardWritesTheHeaderOnly)
     t.text("Text_FIFO1(0)").setText("9");
     ASSERT_TRUE(t.tool.registerListExport().write_file(t.path("g1.txt")));
     EXPECT_EQ(contents(t.path("g1.txt")), "<< ZQ310 Register Config. List >>\r\n \r\nRegister value     Notes\r\n");
-    EXPECT_FALSE(t.changed());
+    EXPECT_TRUE(t.changed());
 }
 
 TEST(RegisterList, LinesTakeTheirValuesFromImageFieldsAndBanks)

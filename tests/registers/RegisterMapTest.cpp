@@ -123,6 +123,50 @@ TEST(RegisterMap, StoreReplacesAndSelectsTheLineButKeepsTheEditorPage)
     EXPECT_EQ(m.map.registerList(0).listIndex(), 3);
 }
 
+TEST(RegisterMap, DirectStoresRenewTheLineOfAChangedValueAndNothingElse)
+{
+    MapFixture m(App::Board::G1);
+    ListBox& first = m.map.registerList(0);
+    ListBox& second = m.map.registerList(1);
+    first.userSelect(0x0C);
+    second.userSelect(0x35 - 40);
+    m.pages.clear();
+    int notices = 0;
+    second.addObserver([&notices] { ++notices; });
+
+    // A page selection: the line of 0x35 follows at once, and stays the selected one.
+    m.file.Value[0x35] = 0xB0;
+    EXPECT_EQ(second.line(0x35 - 40), QStringLiteral("[35] RF Analog Test") + Tab + QStringLiteral("0xB0"));
+    EXPECT_EQ(m.file.Hex[0x35], QStringLiteral("B0"));
+    EXPECT_EQ(second.listIndex(), 0x35 - 40);
+    EXPECT_EQ(second.count(), 24);
+    EXPECT_FALSE(m.file.F_ConfigChanged) << "writing to the chip is no edit";
+    EXPECT_TRUE(m.pages.empty()) << "the editor stays on its page";
+
+    // The same value again changes nothing.
+    notices = 0;
+    m.file.Value[0x35] = 0xB0;
+    EXPECT_EQ(notices, 0);
+
+    // A wholesale replacement renews every changed line and keeps the selection and colours.
+    Registers::RegisterValues::Array image = m.file.Value;
+    image[0x0C] = 0x11;
+    image[0x03] = 4095;
+    image[0x20] = 0x42;  // a page copy: the register shows its name alone
+    image[0x3D] = 0x42;
+    m.file.Value = image;
+    EXPECT_EQ(first.line(0x0C), QStringLiteral("[0C] GIO2 Pin") + Tab + QStringLiteral("0x11"));
+    EXPECT_EQ(first.itemColor(0x0C), RegisterMap::ConsoleColors[0x0C]);
+    EXPECT_EQ(first.listIndex(), 0x0C);
+    EXPECT_EQ(first.line(0x03), QStringLiteral("[03] FIFO I") + Tab + QStringLiteral("0x0FFF"));
+    EXPECT_EQ(first.line(0x20), m.file.Name[0x20]);
+    EXPECT_EQ(second.line(0x3D - 40), QStringLiteral("[3D] FCB"));
+    EXPECT_TRUE(m.file.Hex[0x20].isEmpty());
+    EXPECT_EQ(first.line(0x0B), QStringLiteral("[0B] GIO1 Pin")) << "an unchanged value keeps its line";
+    EXPECT_TRUE(m.pages.empty());
+    EXPECT_FALSE(m.file.F_ConfigChanged);
+}
+
 TEST(RegisterMap, SecondListTakesRegistersFrom0x28)
 {
     MapFixture m(App::Board::G2);

@@ -145,6 +145,25 @@ TEST_F(FrequencyPlanTest, EachFrequencyTextRecomputesThePlan)
     EXPECT_EQ(shown("Lbl_FP"), "29697");
 }
 
+TEST_F(FrequencyPlanTest, ACommaIsTheDecimalPointTypedOrSet)
+{
+    enter("16", "16");
+    const Shown worked = shown();
+    TextField& base = text("Text_RFBaseFreq");
+    base.setText("1");
+    base.setSelection(0, 1);
+    base.typeText("5725,001"); // the key itself becomes a point
+    EXPECT_EQ(base.text(), "5725.001");
+    EXPECT_EQ(shown(), worked);
+
+    // Set or pasted as a whole, the text is corrected and the plan computed from the number meant.
+    text("Text_CrystalFreq").setText("16,0");
+    EXPECT_EQ(text("Text_CrystalFreq").text(), "16.0");
+    base.setText("5725,001");
+    EXPECT_EQ(base.text(), "5725.001");
+    EXPECT_EQ(shown(), worked);
+}
+
 TEST_F(FrequencyPlanTest, FieldInputsTakeEffectOnTheNextRun)
 {
     enter("16", "16");

@@ -43,7 +43,7 @@ QStringList values(const QStringList& output)
 
 } // namespace
 
-TEST(PageScript, PageWritesSelectThePageFirstAndLeaveTheSelectShadowAlone)
+TEST(PageScript, PageWritesSelectThePageFirstAndTheSelectShadowFollows)
 {
     ScriptHarness harness;
     const auto result = harness.run(scanG2 + R"(
@@ -57,7 +57,7 @@ set Text_ROMP7(0) 4660
 click Cmd_ROMP_W(7)
 print Text_list
 )");
-    EXPECT_EQ(values(result.output), (QStringList{"55", "27", " > Load to Address(56)   0x0034h\\r\\n ... Ok\\r\\n"}));
+    EXPECT_EQ(values(result.output), (QStringList{"55", "37", " > Load to Address(56)   0x0034h\\r\\n ... Ok\\r\\n"}));
     EXPECT_EQ(afterScan(harness.frames()), (QStringList{wc(0x35, 0x37), wc(0x2A, 0x80), wc(0x35, 0x77), wc(0x38, 0x12),
                                                         wc(0x35, 0x87), wc(0x38, 0x34)}));
 }
