@@ -78,7 +78,16 @@ ConfigData ConfigFile::current() const
 
 bool ConfigFile::SaveConfigFile(const QString& path)
 {
-    if (const auto failed = writeFileAtomically(path, writeConfig(current()))) {
+    const QByteArray bytes = writeConfig(current());
+    // A file that could not be opened again is not written (a frequency box holding "abc", say).
+    if (const ConfigParse check = parseConfig(bytes); !check.data) {
+        showError(QStringLiteral("The configuration was not saved to %1:\nline %2: %3")
+                      .arg(path)
+                      .arg(check.error.line)
+                      .arg(check.error.reason));
+        return false;
+    }
+    if (const auto failed = writeFileAtomically(path, bytes)) {
         showError(QStringLiteral("The configuration was not saved to %1:\n%2").arg(path, *failed));
         return false;
     }

@@ -159,3 +159,21 @@ TEST(FileScript, OpeningRefusesWhatIsNoConfigurationAndChangesNothing)
         EXPECT_EQ(result.output.mid(1), before) << c.path.toStdString();
     }
 }
+
+TEST(FileScript, AConfigurationThatWouldNotOpenAgainIsNotSaved)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("bad.cfg");
+    ScriptHarness harness;
+    const auto run = harness.run("set Text_CrystalFreq abc\n"
+                                 "file " + path + "\nclick mSaveas\nprint F_ConfigChanged\n"
+                                 "set Text_CrystalFreq 16\n"
+                                 "file " + path + "\nclick mSaveas\nprint F_ConfigChanged\n");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.output.size(), 3) << run.output.join('\n').toStdString();
+    EXPECT_EQ(run.output[0], "box: Tavrik-G2 | The configuration was not saved to " + path
+                                 + ":\\nline 1: item 1: \"abc\" does not start with a finite number");
+    EXPECT_EQ(run.output[1], "F_ConfigChanged=1");
+    EXPECT_EQ(run.output[2], "F_ConfigChanged=0");
+    EXPECT_TRUE(QFile::exists(path));
+}
