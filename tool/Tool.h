@@ -1,6 +1,7 @@
 #pragma once
 // Composes the subsystems of one program run for the windows and the script runner.
 #include "app/ProgramState.h"
+#include "app/ProgressForm.h"
 #include "app/Reporting.h"
 #include "app/Shell.h"
 #include "app/Timers.h"
@@ -88,6 +89,9 @@ public:
     Files::RegisterListExport& registerListExport() { return *m_registerList; }
     Rf::DefaultRegisterSets& defaultSets() { return *m_defaultSets; }
     Rf::DataRatePresets& dataRatePresets() { return *m_presets; }
+    // Form3 of the long sequences and its Cancel button.
+    App::ProgressForm& progressForm() { return *m_progressForm; }
+    Fields::LoadAll& loadAll() { return *m_loadAll; }
     // The main window's model: its caption.
     Controls::Label& mainWindow() { return m_form1; }
 
@@ -112,6 +116,7 @@ private:
     std::unique_ptr<Registers::WriteDispatcher> m_dispatcher;
     std::unique_ptr<Fields::PageWriter> m_pageWriter;
     std::unique_ptr<Fields::PageReader> m_pageReader;
+    std::unique_ptr<App::ProgressForm> m_progressForm;
     std::unique_ptr<Fields::LoadAll> m_loadAll;
     std::unique_ptr<Link::StrobeCommands> m_strobes;
     std::unique_ptr<Link::AutoScan> m_autoScan;
