@@ -106,9 +106,9 @@ void LoadAll::Cmd_loadall_Click()
             failed << steps[i].name;
         frames += steps[i].frames;
         lastOutcome = m_reporting.status();
-        m_reporting.setStatus(progressText(frames, total));
         if (ownsWindow)
             m_progress.setProgress(total > 0 ? frames * 100 / total : 100, progressText(frames, total));
+        m_reporting.setStatus(progressText(frames, total));
         // Between two frames only: a click on Cancel gets through here.
         if (i + 1 < steps.size() && m_progress.cancelRequested()) {
             ending = Ending::Cancelled;
