@@ -22,11 +22,6 @@ QString pageName(int address, int page)
     return registerName(address) + QStringLiteral(" Page(%1)").arg(page);
 }
 
-template<class Steps>
-int framesOf(const Steps& steps)
-{
-    return std::accumulate(steps.begin(), steps.end(), 0, [](int sum, const auto& step) { return sum + step.frames; });
-}
 
 } // namespace
 
@@ -74,11 +69,6 @@ std::vector<LoadAll::Step> LoadAll::plan() const
     return steps;
 }
 
-int LoadAll::frameCount() const
-{
-    return framesOf(plan());
-}
-
 void LoadAll::Cmd_loadall_Click()
 {
     if (!m_state.F_OpenCommport) {
@@ -87,7 +77,8 @@ void LoadAll::Cmd_loadall_Click()
     }
     m_reporting.clearLog();
     const std::vector<Step> steps = plan();
-    const int total = framesOf(steps);
+    const int total = std::accumulate(steps.begin(), steps.end(), 0,
+                                      [](int sum, const Step& step) { return sum + step.frames; });
     // Inside a longer sequence that shows the progress window already, that sequence keeps it.
     const bool ownsWindow = m_progress.open(Caption, progressText(0, total));
 

@@ -22,10 +22,9 @@ public:
             Controls::ControlSet& controls);
 
     void Cmd_loadall_Click();
-    // Frames of one whole load: 168 while the block writers of 0x06, 0x36 and 0x3D are not wired.
-    int frameCount() const;
 
-    // "Load All 37/168"
+    // "Load All 37/168": frames sent and frames of the whole load (168 while the block writers of
+    // 0x06, 0x36 and 0x3D are not wired).
     static QString progressText(int frames, int total);
 
 private:

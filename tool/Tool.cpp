@@ -1,5 +1,6 @@
 #include "tool/Tool.h"
 
+#include "app/ProgressForm.h"
 #include "controls/ListBox.h"
 #include "controls/TabStrip.h"
 #include "controls/TextField.h"
@@ -50,8 +51,9 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
     m_readBack = std::make_unique<Registers::ReadBack>(m_commands, m_state, m_reporting, m_shell, variant.board);
     m_dispatcher = std::make_unique<Registers::WriteDispatcher>(*m_registers, m_state, m_reporting, m_shell,
                                                                 m_commands, m_controls, g1);
-    m_pageWriter = std::make_unique<Fields::PageWriter>(*m_registers, m_state, m_reporting, m_shell, m_commands,
-                                                        [this](int address) { return m_dispatcher->Cmd_Click(address); });
+    m_pageWriter = std::make_unique<Fields::PageWriter>(
+        *m_registers, m_state, m_reporting, m_shell, m_commands,
+        [this](int address) { return m_dispatcher->Cmd_Click(address); });
     m_pageReader = std::make_unique<Fields::PageReader>(*m_registers, m_state, m_reporting, m_shell, m_commands,
                                                         *m_pageWriter, variant.board);
     Fields::addPageButtons(m_controls, *m_pageWriter, *m_pageReader, variant.board);

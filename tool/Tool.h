@@ -1,7 +1,6 @@
 #pragma once
 // Composes the subsystems of one program run for the windows and the script runner.
 #include "app/ProgramState.h"
-#include "app/ProgressForm.h"
 #include "app/Reporting.h"
 #include "app/Shell.h"
 #include "app/Timers.h"
@@ -12,6 +11,10 @@
 
 #include <functional>
 #include <memory>
+
+namespace Tavrik::App {
+class ProgressForm;
+} // namespace Tavrik::App
 
 namespace Tavrik::Registers {
 class WriteDispatcher;
@@ -91,7 +94,6 @@ public:
     Rf::DataRatePresets& dataRatePresets() { return *m_presets; }
     // Form3 of the long sequences and its Cancel button.
     App::ProgressForm& progressForm() { return *m_progressForm; }
-    Fields::LoadAll& loadAll() { return *m_loadAll; }
     // The main window's model: its caption.
     Controls::Label& mainWindow() { return m_form1; }
 

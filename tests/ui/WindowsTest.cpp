@@ -1,6 +1,7 @@
 // The About dialog and the progress window of Init RF and "Load All".
 #include "app/ScriptedShell.h"
 #include "tool/Tool.h"
+#include "controls/Button.h"
 #include "controls/Label.h"
 #include "controls/ProgressBar.h"
 #include "programs/Variants.h"
