@@ -1,27 +1,51 @@
 #pragma once
-// "Load All": writes the whole image, registers and page banks, in the board's order.
+// "Load All": writes the whole image, registers and page banks, in the board's order, with its
+// progress, its Cancel and its report of the writes the board did not take.
 #include "app/ProgramState.h"
+#include "app/ProgressForm.h"
 #include "app/Reporting.h"
 #include "app/Shell.h"
 #include "fields/PageWriter.h"
+#include "link/SerialLink.h"
 #include "registers/WriteDispatcher.h"
+
+#include <functional>
+#include <vector>
 
 namespace Tavrik::Fields {
 
 class LoadAll
 {
 public:
-    LoadAll(App::ProgramState& state, App::Reporting& reporting, App::Shell& shell, Registers::WriteDispatcher& dispatcher,
-            PageWriter& pages, Controls::ControlSet& controls);
+    LoadAll(App::ProgramState& state, App::Reporting& reporting, App::Shell& shell, App::ProgressForm& progress,
+            Link::SerialLink& link, Registers::WriteDispatcher& dispatcher, PageWriter& pages,
+            Controls::ControlSet& controls);
 
     void Cmd_loadall_Click();
 
+    // "Load All 37/168": frames sent and frames of the whole load (168 while the block writers of
+    // 0x06, 0x36 and 0x3D are not wired).
+    static QString progressText(int frames, int total);
+
 private:
-    void writeRange(int first, int last);
+    // One write of the sequence: its frames, its name in the failure line and the write itself.
+    struct Step
+    {
+        int frames;
+        QString name;
+        std::function<bool()> write;
+    };
+    enum class Ending { Completed, Cancelled, ConnectionLost };
+
+    std::vector<Step> plan() const;
+    void addRegisters(std::vector<Step>& steps, int first, int last) const;
+    void report(Ending ending, const QStringList& failed, const QString& lastOutcome, int frames, int total);
 
     App::ProgramState& m_state;
     App::Reporting& m_reporting;
     App::Shell& m_shell;
+    App::ProgressForm& m_progress;
+    Link::SerialLink& m_link;
     Registers::WriteDispatcher& m_dispatcher;
     PageWriter& m_pages;
 };

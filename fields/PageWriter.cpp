@@ -29,64 +29,67 @@ bool PageWriter::connected()
     return false;
 }
 
-void PageWriter::selectPage(int page)
+bool PageWriter::selectPage(int page)
 {
     // The page goes into the high nibble of 0x35; the register file renews its shadow and map line.
     const int select = m_registers.Value[PageSelectRegister];
     m_registers.Value[PageSelectRegister] = (select & 0x0F) + 16 * page;
-    m_cmdClick(PageSelectRegister);
+    return m_cmdClick(PageSelectRegister);
 }
 
-void PageWriter::writePage(int address, int page, int value)
+bool PageWriter::writePage(int address, int page, int value)
 {
-    selectPage(page);
+    // The page byte goes out even when the selection failed; the page counts as written only when
+    // both frames were taken.
+    const bool selected = selectPage(page);
     m_registers.Value[size_t(address)] = value;
-    m_cmdClick(address);
+    const bool written = m_cmdClick(address);
+    return selected && written;
 }
 
-void PageWriter::writeDaspPage(int page)
+bool PageWriter::writeDaspPage(int page)
 {
     if (page < 0 || page >= int(m_registers.DaspPageBank.size()) || !connected())
-        return;
-    writePage(DaspRegister, page, m_registers.DaspPageBank[size_t(page)]);
+        return false;
+    return writePage(DaspRegister, page, m_registers.DaspPageBank[size_t(page)]);
 }
 
-void PageWriter::writeRompPage(int page)
+bool PageWriter::writeRompPage(int page)
 {
     if (page < 0 || page >= int(m_registers.RompPageBank.size()) || !connected())
-        return;
-    writePage(RompRegister, page, m_registers.RompPageBank[size_t(page)]);
+        return false;
+    bool written = writePage(RompRegister, page, m_registers.RompPageBank[size_t(page)]);
     if (page == 7)
-        writePage(RompRegister, 8, m_registers.RompPageBank[8]);
+        written = writePage(RompRegister, 8, m_registers.RompPageBank[8]) && written;
+    return written;
 }
 
-void PageWriter::Cmd_DSSS_W(int entry)
+bool PageWriter::Cmd_DSSS_W(int entry)
 {
     if (entry < 0 || entry >= int(m_registers.CodePageBank.size()) || !connected())
-        return;
+        return false;
     const int address = codeRegister(entry);
     const int page = codePage(entry);
-    if (entry != 9) {
-        writePage(address, page, m_registers.CodePageBank[size_t(entry)]);
-        return;
-    }
-    selectPage(page);
+    if (entry != 9)
+        return writePage(address, page, m_registers.CodePageBank[size_t(entry)]);
+    const bool selected = selectPage(page);
     m_reporting.clearLog();
     if (!m_commands.WriteBytesRegister(address, m_registers.Dsss9Bank)) {
         // An unacknowledged burst is a failure, not a completed write.
         m_reporting.setStatus(QStringLiteral("Write Control Register Fail..."));
-        return;
+        return false;
     }
     m_reporting.setStatus(QStringLiteral("Write Control Register Completed"));
     m_reporting.log(QStringLiteral(" > Write DSSS9..."));
     m_reporting.log(QStringLiteral(" ... Ok"));
+    return selected;
 }
 
-void PageWriter::Cmd_DSSS_W_P2(int page)
+bool PageWriter::Cmd_DSSS_W_P2(int page)
 {
     if (page < 0 || page > 12 || !connected())
-        return;
-    writePage(0x21, page, m_registers.CodePageBank[size_t(page + 13)]);
+        return false;
+    return writePage(0x21, page, m_registers.CodePageBank[size_t(page + 13)]);
 }
 
 } // namespace Tavrik::Fields

@@ -1,5 +1,6 @@
 #include "registers/WriteDispatcher.h"
 
+#include "app/Prompts.h"
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
 #include "link/HexText.h"
@@ -12,9 +13,11 @@ const QString Ok = QStringLiteral(" ... Ok");
 
 } // namespace
 
-WriteDispatcher::WriteDispatcher(RegisterFile& registers, App::Reporting& reporting,
-                                 Link::BoardCommands& commands, Controls::ControlSet& controls, bool olderBoard)
-    : m_registers(registers), m_reporting(reporting), m_commands(commands), m_controls(controls),
+WriteDispatcher::WriteDispatcher(RegisterFile& registers, App::ProgramState& state, App::Reporting& reporting,
+                                 App::Shell& shell, Link::BoardCommands& commands, Controls::ControlSet& controls,
+                                 bool olderBoard)
+    : m_registers(registers), m_state(state), m_reporting(reporting), m_shell(shell), m_commands(commands),
+      m_controls(controls),
       m_fifoEnd(controls.obtain<Controls::TextField>(QStringLiteral("Text_FIFO1(0)")))
 {
     if (olderBoard) {
@@ -32,37 +35,41 @@ QString WriteDispatcher::loadLine(int address, int value)
            + QStringLiteral(" 0x") + Link::hexDigits(value, 4) + QStringLiteral("h");
 }
 
-void WriteDispatcher::Cmd_Click(int address)
+int WriteDispatcher::frameCount(int address) const
+{
+    if (address < 0 || address >= RegisterCount || address == 0x05)
+        return 0;
+    if (isBlock(address))
+        return m_multiByteWriter ? 1 : 0;
+    return 1;
+}
+
+bool WriteDispatcher::Cmd_Click(int address)
 {
     m_reporting.clearLog();
-    switch (address) {
-    case 0x03:
-        writeFifoEndPointer();
-        return;
-    case 0x05:
-        return;
-    case 0x06:
-    case 0x36:
-    case 0x3D:
+    if (address == 0x03)
+        return writeFifoEndPointer();
+    if (address == 0x05)
+        return true;
+    if (isBlock(address)) {
         if (m_multiByteWriter)
             m_multiByteWriter(address);
-        return;
-    default:
-        break;
+        return true;
     }
     if (address < 0 || address >= RegisterCount)
-        return;
+        return false;
     const int value = m_registers.Value[size_t(address)];
     if (!m_commands.WriteControlRegister(address, value)) {
         m_reporting.setStatus(QStringLiteral("Write Control Register Fail..."));
-        return;
+        return false;
     }
     m_reporting.setStatus(QStringLiteral("Write Register Completed"));
     m_reporting.log(loadLine(address, value));
     m_reporting.log(Ok);
+    return true;
 }
 
-void WriteDispatcher::writeFifoEndPointer()
+bool WriteDispatcher::writeFifoEndPointer()
 {
     bool isNumber = false;
     const double number = m_fifoEnd.text().trimmed().toDouble(&isNumber);
@@ -72,16 +79,22 @@ void WriteDispatcher::writeFifoEndPointer()
     // A write the board does not acknowledge is reported as failed, not as completed.
     if (!m_commands.WriteBytesRegister(0x03, 2)) {
         m_reporting.setStatus(QStringLiteral("Write Control Register Fail..."));
-        return;
+        return false;
     }
     m_reporting.setStatus(QStringLiteral("Write Control Register Completed"));
     m_reporting.log(QStringLiteral(" > Write FEP..."));
     m_reporting.log(Ok);
+    return true;
 }
 
 void WriteDispatcher::writeResetBits()
 {
     m_reporting.clearLog();
+    // Like every board action: nothing goes out before a board has been found.
+    if (!m_state.F_OpenCommport) {
+        App::ErrPrompt_CommPort(m_shell);
+        return;
+    }
     int byte = 0;
     for (int bit = 0; bit < 8; ++bit)
         if (m_controls.get<Controls::CheckBox>(Controls::indexedName(QStringLiteral("Check_Data"), bit)).value())

@@ -2,6 +2,7 @@
 // Cmd_Click: writes one register of the image to the chip with the frame that register needs.
 #include "app/ProgramState.h"
 #include "app/Reporting.h"
+#include "app/Shell.h"
 #include "controls/ControlSet.h"
 #include "controls/TextField.h"
 #include "link/BoardCommands.h"
@@ -14,25 +15,33 @@ namespace Tavrik::Registers {
 class WriteDispatcher
 {
 public:
-    // The writers of the ID (0x06), key (0x36) and FCB (0x3D) blocks.
+    // The writers of the ID (0x06), key (0x36) and FCB (0x3D) blocks; each sends one frame.
     using MultiByteWriter = std::function<void(int address)>;
 
-    WriteDispatcher(RegisterFile& registers, App::Reporting& reporting, Link::BoardCommands& commands,
-                    Controls::ControlSet& controls, bool olderBoard);
+    WriteDispatcher(RegisterFile& registers, App::ProgramState& state, App::Reporting& reporting,
+                    App::Shell& shell, Link::BoardCommands& commands, Controls::ControlSet& controls,
+                    bool olderBoard);
 
-    void Cmd_Click(int address);
+    // True when the board acknowledged the write, or when the address needs no frame (0x05). The
+    // block writers do not examine their result, so their addresses count as written.
+    bool Cmd_Click(int address);
     void setMultiByteWriter(MultiByteWriter writer) { m_multiByteWriter = std::move(writer); }
+    // How many frames Cmd_Click(address) sends.
+    int frameCount(int address) const;
 
     // " > Load to Address(21)   0x00C5h"
     static QString loadLine(int address, int value);
 
 private:
-    void writeFifoEndPointer();
+    bool writeFifoEndPointer();
+    static bool isBlock(int address) { return address == 0x06 || address == 0x36 || address == 0x3D; }
     // The older board's "Write" button of the frame "Reset ": the eight bit boxes as one byte.
     void writeResetBits();
 
     RegisterFile& m_registers;
+    App::ProgramState& m_state;
     App::Reporting& m_reporting;
+    App::Shell& m_shell;
     Link::BoardCommands& m_commands;
     Controls::ControlSet& m_controls;
     Controls::TextField& m_fifoEnd;

@@ -1,5 +1,6 @@
 #include "tool/Tool.h"
 
+#include "app/ProgressForm.h"
 #include "controls/ListBox.h"
 #include "controls/TabStrip.h"
 #include "controls/TextField.h"
@@ -48,17 +49,20 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
     m_map = std::make_unique<Registers::RegisterMap>(m_controls, *m_registers, m_state, m_reporting, m_shell);
     m_fields = std::make_unique<Fields::FieldEditor>(m_controls, *m_registers);
     m_readBack = std::make_unique<Registers::ReadBack>(m_commands, m_state, m_reporting, m_shell, variant.board);
-    m_dispatcher = std::make_unique<Registers::WriteDispatcher>(*m_registers, m_reporting, m_commands, m_controls, g1);
-    m_pageWriter = std::make_unique<Fields::PageWriter>(*m_registers, m_state, m_reporting, m_shell, m_commands,
-                                                        [this](int address) { m_dispatcher->Cmd_Click(address); });
+    m_dispatcher = std::make_unique<Registers::WriteDispatcher>(*m_registers, m_state, m_reporting, m_shell,
+                                                                m_commands, m_controls, g1);
+    m_pageWriter = std::make_unique<Fields::PageWriter>(
+        *m_registers, m_state, m_reporting, m_shell, m_commands,
+        [this](int address) { return m_dispatcher->Cmd_Click(address); });
     m_pageReader = std::make_unique<Fields::PageReader>(*m_registers, m_state, m_reporting, m_shell, m_commands,
                                                         *m_pageWriter, variant.board);
     Fields::addPageButtons(m_controls, *m_pageWriter, *m_pageReader, variant.board);
     Fields::addCodePageForms(m_controls, *m_pageWriter, *m_pageReader, variant.board);
     m_strobes = std::make_unique<Link::StrobeCommands>(m_state, m_reporting, m_shell, m_timers, m_commands,
                                                        m_controls, g1);
-    m_loadAll = std::make_unique<Fields::LoadAll>(m_state, m_reporting, m_shell, *m_dispatcher, *m_pageWriter,
-                                                m_controls);
+    m_progressForm = std::make_unique<App::ProgressForm>(m_controls, m_shell);
+    m_loadAll = std::make_unique<Fields::LoadAll>(m_state, m_reporting, m_shell, *m_progressForm, m_link,
+                                                  *m_dispatcher, *m_pageWriter, m_controls);
     m_autoScan = std::make_unique<Link::AutoScan>(m_state, m_reporting, m_shell, m_timers, m_commands, m_controls,
                                                   g1);
 

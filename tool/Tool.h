@@ -12,6 +12,10 @@
 #include <functional>
 #include <memory>
 
+namespace Tavrik::App {
+class ProgressForm;
+} // namespace Tavrik::App
+
 namespace Tavrik::Registers {
 class WriteDispatcher;
 class RegisterFile;
@@ -88,6 +92,8 @@ public:
     Files::RegisterListExport& registerListExport() { return *m_registerList; }
     Rf::DefaultRegisterSets& defaultSets() { return *m_defaultSets; }
     Rf::DataRatePresets& dataRatePresets() { return *m_presets; }
+    // Form3 of the long sequences and its Cancel button.
+    App::ProgressForm& progressForm() { return *m_progressForm; }
     // The main window's model: its caption.
     Controls::Label& mainWindow() { return m_form1; }
 
@@ -112,6 +118,7 @@ private:
     std::unique_ptr<Registers::WriteDispatcher> m_dispatcher;
     std::unique_ptr<Fields::PageWriter> m_pageWriter;
     std::unique_ptr<Fields::PageReader> m_pageReader;
+    std::unique_ptr<App::ProgressForm> m_progressForm;
     std::unique_ptr<Fields::LoadAll> m_loadAll;
     std::unique_ptr<Link::StrobeCommands> m_strobes;
     std::unique_ptr<Link::AutoScan> m_autoScan;

@@ -1,12 +1,14 @@
 #include "ui/ProgressWindow.h"
 
 #include "controls/ControlSet.h"
+#include "ui/BinderSupport.h"
 #include "ui/Binders.h"
 #include "ui/WindowPlacement.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
 namespace Tavrik::Ui {
 
@@ -40,17 +42,30 @@ ProgressWindow::ProgressWindow(const Controls::ControlSet& controls, QWidget* ow
     auto* message = redLabel(QStringLiteral("Init RF Chip ..."), this);
     message->setObjectName(QStringLiteral("Label_DispalyMsg"));
 
+    // Cancel stops the running sequence after its current frame; without the core's button there
+    // is nothing to cancel and it stays hidden.
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Cmd_CancelProgress"));
+
     if (auto* model = controls.findAs<Controls::ProgressBar>(bar->objectName()))
         bindProgressBar(*model, bar);
     for (QLabel* label : {percent, message})
         if (auto* model = controls.findAs<Controls::Label>(label->objectName()))
             bindLabel(*model, label);
+    if (auto* model = controls.findAs<Controls::Button>(cancel->objectName()))
+        bindButton(*model, cancel);
+    else
+        cancel->hide();
+    // The caption names the running sequence.
+    if (auto* model = controls.findAs<Controls::Label>(objectName()))
+        Detail::observe(*model, this, [model, this] { setWindowTitle(model->caption()); });
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->addWidget(bar, 0, 0);
     layout->addWidget(percent, 0, 1);
     layout->addWidget(message, 1, 0, 1, 2);
+    layout->addWidget(cancel, 2, 0, 1, 2, Qt::AlignRight);
     bar->setMinimumWidth(260);
     setFixedSize(sizeHint());
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The Init RF progress window Form3: progress bar, percentage and message.
+// The progress window Form3 of Init RF and "Load All": progress bar, percentage, message and the
+// Cancel button.
 #include <QWidget>
 
 namespace Tavrik::Controls {
@@ -12,8 +13,8 @@ class ProgressWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // Binds ProgressBar1, Lbl_PersentValue and Label_DispalyMsg where the core has them; the
-    // others keep their first texts.
+    // Binds the caption, ProgressBar1, Lbl_PersentValue, Label_DispalyMsg and Cmd_CancelProgress
+    // where the core has them; the others keep their first texts (and Cancel stays hidden).
     ProgressWindow(const Controls::ControlSet& controls, QWidget* owner);
 
 protected:

@@ -1,18 +1,25 @@
-// The About dialog and the Init RF progress window.
+// The About dialog and the progress window of Init RF and "Load All".
 #include "app/ScriptedShell.h"
 #include "tool/Tool.h"
+#include "controls/Button.h"
 #include "controls/Label.h"
 #include "controls/ProgressBar.h"
 #include "programs/Variants.h"
 #include "support/QtPrinters.h"
 #include "ui/AboutDialog.h"
+#include "ui/MainWindow.h"
 #include "ui/ProgressWindow.h"
+#include "ui/QtShell.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 using namespace Tavrik;
 
@@ -57,6 +64,8 @@ TEST(ProgressWindow, ShowsItsFirstTextsUntilTheCoreHasTheControls)
     EXPECT_EQ(labelText(defaults, "Label_DispalyMsg"), QStringLiteral("Init RF Chip ..."));
     EXPECT_EQ(defaults.findChild<QLabel*>(QStringLiteral("Label_DispalyMsg"))->palette().color(QPalette::WindowText),
               QColor(Qt::red));
+    EXPECT_TRUE(defaults.findChild<QPushButton*>(QStringLiteral("Cmd_CancelProgress"))->isHidden())
+        << "nothing to cancel without the core's button";
 
     Controls::ControlSet controls;
     auto& bar = controls.add<Controls::ProgressBar>(QStringLiteral("ProgressBar1"));
@@ -69,4 +78,51 @@ TEST(ProgressWindow, ShowsItsFirstTextsUntilTheCoreHasTheControls)
     // A label left at the model's default colour keeps its red.
     EXPECT_EQ(bound.findChild<QLabel*>(QStringLiteral("Lbl_PersentValue"))->palette().color(QPalette::WindowText),
               QColor(Qt::red));
+}
+
+TEST(ProgressWindow, LoadAllShowsItWithCancelWhileTheMainWindowWaits)
+{
+    // A silent board: a terminal whose other end nobody reads or answers.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    Ui::QtShell shell;
+    Tavrik::Tool tool(Programs::g2Variant(), shell, Link::PortDirectory({QString::fromLocal8Bit(::ptsname(master))}));
+    Ui::MainWindow window(tool);
+    window.registerWindows(shell);
+    tool.startUp(QStringLiteral("/opt"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(tool.link().open());
+    tool.state().F_OpenCommport = true;
+
+    Ui::ProgressWindow& progress = window.progressWindow();
+    auto* cancel = progress.findChild<QPushButton*>(QStringLiteral("Cmd_CancelProgress"));
+    ASSERT_NE(cancel, nullptr);
+    bool clicked = false;
+    auto& status = tool.reporting().statusBar();
+    const int listener = status.addObserver([&] {
+        if (status.text() != QStringLiteral("Load All 2/168"))
+            return;
+        EXPECT_TRUE(progress.isVisible());
+        EXPECT_TRUE(progress.isEnabled()) << "the progress window takes input while its owner does not";
+        EXPECT_FALSE(window.isEnabled());
+        EXPECT_EQ(progress.windowTitle(), QStringLiteral("Load All"));
+        EXPECT_EQ(labelText(progress, "Label_DispalyMsg"), QStringLiteral("Load All 2/168"));
+        EXPECT_EQ(labelText(progress, "Lbl_PersentValue"), QStringLiteral("1%"));
+        EXPECT_TRUE(cancel->isVisible() && cancel->isEnabled());
+        cancel->click();
+        clicked = true;
+    });
+    tool.controls().get<Controls::Button>(QStringLiteral("Cmd_loadall")).click();
+    status.removeObserver(listener);
+
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(tool.reporting().status(), QStringLiteral("Load All cancelled after 2 of 168 frames"));
+    EXPECT_FALSE(progress.isVisible());
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_FALSE(cancel->isEnabled()) << "a taken click is shown until the next run";
+    tool.link().close();
+    ::close(master);
 }
