@@ -165,7 +165,7 @@ TEST(FileScript, AConfigurationThatWouldNotOpenAgainIsNotSaved)
     QTemporaryDir folder;
     const QString path = folder.filePath("bad.cfg");
     ScriptHarness harness;
-    const auto run = harness.run("set Text_CrystalFreq abc\n"
+    const auto run = harness.run("set Text_FIFO1(0) 1000\nset Text_CrystalFreq abc\n"
                                  "file " + path + "\nclick mSaveas\nprint F_ConfigChanged\n"
                                  "set Text_CrystalFreq 16\n"
                                  "file " + path + "\nclick mSaveas\nprint F_ConfigChanged\n");
