@@ -32,6 +32,11 @@ mkdir -p "$corpus"
 # New inputs go to the scratch corpus; the saved files in fuzz/seeds stay as they are.
 build/fuzz/config_fuzz -max_len=8192 -runs=20000 -print_final_stats=1 "$corpus" fuzz/seeds
 
-# One closing line for both test runs (the fuzz run above stops the script on any finding).
+echo "== Fuzz the reply judging of the link (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)"
+replies="$log/replies"
+mkdir -p "$replies"
+build/fuzz/reply_fuzz -max_len=256 -runs=20000 -print_final_stats=1 "$replies" fuzz/seeds-replies
+
+# One closing line for both test runs (the fuzz runs above stop the script on any finding).
 suites=$(( $(cat "$log/plain.txt" "$log/sanitize.txt" | sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' | paste -sd+) ))
 echo "suites: ${suites} passed, 0 failed"
