@@ -20,9 +20,10 @@ namespace {
 constexpr std::array<int, 8> Registers{0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10, 0x11};
 constexpr int valueOf(int address) { return 0xA0 + address; }
 
-// Delays of the virtual board's replies, in milliseconds. Just past the 50 ms wait: without care the
-// reply lands in the next frame's wait; further past it, a reply would even miss a quiet time of
-// 20 ms after the timeout. Both keep a wide margin from the 50 ms a loaded machine may stretch.
+// Delays of the virtual board's replies, in milliseconds. Without care a JustLate reply lands in the
+// next frame's wait, and a Later one even misses a quiet time of 20 ms counted from the timeout. A
+// test stalled past its wait may still see a JustLate reply in time (its own, right reply), so
+// only Later serves where no frame may succeed.
 constexpr int JustLate = 55;
 constexpr int Later = 100;
 
