@@ -55,8 +55,9 @@ public:
 
     // Runs one exchange: progress text, drain, write, wait for `awaited` bytes or more than
     // `timeoutMs`, drain into RxBuffer. Returns false without sending anything when another
-    // exchange is still waiting (a timer tick during a wait) or the port is closed; the caller
-    // judges RxBuffer (and calls markUnclean() when it finds the reply bad).
+    // exchange is still waiting (a timer tick during a wait), and false at once when the port is
+    // closed or goes away; otherwise the caller judges RxBuffer (and calls markUnclean() when it
+    // finds the reply bad).
     bool exchange(const QByteArray& frame, int awaited, int timeoutMs, const QString& progressText);
     // The same exchange, judged by check. A closed port fails at once, without a wait.
     Outcome exchange(const QByteArray& frame, int awaited, int timeoutMs, const QString& progressText,
