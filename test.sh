@@ -37,6 +37,11 @@ echo "== Fuzz the script language on the whole tool"
 mkdir -p "$log/corpus-script"
 build/fuzz/script_fuzz -max_len=512 -runs=10000 -print_final_stats=1 "$log/corpus-script" fuzz/seeds-script
 
-# One closing line for both test runs (the fuzz run above stops the script on any finding).
+echo "== Fuzz the reply judging of the link (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)"
+replies="$log/replies"
+mkdir -p "$replies"
+build/fuzz/reply_fuzz -max_len=256 -runs=20000 -print_final_stats=1 "$replies" fuzz/seeds-replies
+
+# One closing line for both test runs (the fuzz runs above stop the script on any finding).
 suites=$(( $(cat "$log/plain.txt" "$log/sanitize.txt" | sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' | paste -sd+) ))
 echo "suites: ${suites} passed, 0 failed"

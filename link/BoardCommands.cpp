@@ -2,6 +2,8 @@
 
 #include "link/Frames.h"
 
+#include <algorithm>
+
 namespace Tavrik::Link {
 
 namespace {
@@ -20,10 +22,17 @@ bool validCount(int count)
 
 } // namespace
 
+bool BoardCommands::acknowledged(const QByteArray& frame, const QString& progressText, char echo)
+{
+    const auto isAcknowledged = [echo](const QByteArray& reply) { return Frames::isAcknowledged(reply, echo); };
+    return m_link.exchange(frame, SerialLink::DefaultAwaited, SerialLink::DefaultTimeoutMs, progressText,
+                           isAcknowledged)
+           == SerialLink::Outcome::Ok;
+}
+
 bool BoardCommands::acknowledged(const QByteArray& frame, const QString& progressText)
 {
-    return m_link.exchange(frame, SerialLink::DefaultAwaited, SerialLink::DefaultTimeoutMs, progressText)
-           && Frames::isAcknowledged(m_link.RxBuffer, m_link.ExpectedEcho);
+    return acknowledged(frame, progressText, m_link.ExpectedEcho);
 }
 
 bool BoardCommands::WriteControlRegister(int address, int value)
@@ -33,20 +42,29 @@ bool BoardCommands::WriteControlRegister(int address, int value)
 
 bool BoardCommands::ReadControlRegister(int address)
 {
-    if (!m_link.exchange(Frames::readControlRegister(address), Frames::ReadControlReplyLength,
-                         SerialLink::DefaultTimeoutMs, ReadControlText))
+    qint32 value = 0;
+    const auto parse = [&value](const QByteArray& reply) { return Frames::parseReadControl(reply, value); };
+    if (m_link.exchange(Frames::readControlRegister(address), Frames::ReadControlReplyLength,
+                        SerialLink::DefaultTimeoutMs, ReadControlText, parse)
+        != SerialLink::Outcome::Ok)
         return false;
-    return Frames::parseReadControl(m_link.RxBuffer, LastReadValue);
+    LastReadValue = value;
+    return true;
 }
 
 bool BoardCommands::ReadBytesRegister(int address, int count)
 {
     if (!validCount(count))
         return false;
-    if (!m_link.exchange(Frames::readBytesRegister(address, count), Frames::readBytesReplyLength(count),
-                         SerialLink::DefaultTimeoutMs, ReadControlText))
+    std::array<quint8, Frames::MaxByteCount> bytes{};
+    const auto data = std::span(bytes).first(size_t(count));
+    const auto parse = [data](const QByteArray& reply) { return Frames::parseReadBytes(reply, data); };
+    if (m_link.exchange(Frames::readBytesRegister(address, count), Frames::readBytesReplyLength(count),
+                        SerialLink::DefaultTimeoutMs, ReadControlText, parse)
+        != SerialLink::Outcome::Ok)
         return false;
-    return Frames::parseReadBytes(m_link.RxBuffer, std::span(ByteScratch).first(size_t(count)));
+    std::copy(data.begin(), data.end(), ByteScratch.begin());
+    return true;
 }
 
 bool BoardCommands::WriteBytesRegister(int address, int count)
@@ -81,9 +99,8 @@ bool BoardCommands::TestDevice()
 
 bool BoardCommands::SendDeviceID(int id)
 {
-    return m_link.exchange(Frames::sendDeviceID(id), SerialLink::DefaultAwaited, SerialLink::DefaultTimeoutMs,
-                           DeviceIdText)
-           && Frames::isAcknowledged(m_link.RxBuffer, Frames::Ack);
+    // Compared with the literal ACK, not with ExpectedEcho.
+    return acknowledged(Frames::sendDeviceID(id), DeviceIdText, Frames::Ack);
 }
 
 bool BoardCommands::ProgramOTP(int value)

@@ -33,6 +33,7 @@ public:
 
 private:
     bool acknowledged(const QByteArray& frame, const QString& progressText);
+    bool acknowledged(const QByteArray& frame, const QString& progressText, char echo);
 
     SerialLink& m_link;
 };

@@ -26,6 +26,23 @@ int digit(const QByteArray& reply, int position)
     return int(AHex(QByteArrayView(reply).sliced(position, 1)));
 }
 
+bool isHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// The shape of a read reply: "$", exactly `digits` hex digits, CR. What follows the CR is not
+// examined; an acknowledgement ("$", 0x06) or a reply cut short is no read reply.
+bool hasReadShape(const QByteArray& reply, int digits)
+{
+    if (digits < 0 || reply.size() < digits + 2 || reply.at(0) != Start || reply.at(digits + 1) != Cr)
+        return false;
+    for (int i = 1; i <= digits; ++i)
+        if (!isHexDigit(reply.at(i)))
+            return false;
+    return true;
+}
+
 } // namespace
 
 QByteArray writeControlRegister(int address, int value)
@@ -117,7 +134,7 @@ bool isAcknowledged(const QByteArray& reply, char echo)
 
 bool parseReadControl(const QByteArray& reply, qint32& value)
 {
-    if (reply.size() < ReadControlReplyLength || reply.at(0) != Start)
+    if (!hasReadShape(reply, ReadControlReplyLength - 2))
         return false;
     value = digit(reply, 1) * 4096 + digit(reply, 2) * 256 + digit(reply, 3) * 16 + digit(reply, 4);
     return true;
@@ -126,7 +143,7 @@ bool parseReadControl(const QByteArray& reply, qint32& value)
 bool parseReadBytes(const QByteArray& reply, std::span<quint8> bytes)
 {
     const int count = int(bytes.size());
-    if (reply.size() < readBytesReplyLength(count) || reply.at(0) != Start)
+    if (count > MaxByteCount || !hasReadShape(reply, 2 * count))
         return false;
     for (int i = 0; i < count; ++i)
         bytes[size_t(i)] = quint8(16 * digit(reply, 2 * i + 1) + digit(reply, 2 * i + 2));

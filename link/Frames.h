@@ -30,9 +30,11 @@ constexpr int readBytesReplyLength(int count) { return 2 * count + 2; }
 
 // "$" then the expected echo byte.
 bool isAcknowledged(const QByteArray& reply, char echo = Ack);
-// "$" and the four value digits; a shorter reply fails and leaves value untouched.
+// "$", the four value digits and CR; any other reply (short, an acknowledgement, a character that
+// is no hex digit) fails and leaves value untouched. Bytes after the CR are not examined.
 bool parseReadControl(const QByteArray& reply, qint32& value);
-// "$" and 2 x count digits; a shorter reply fails and leaves bytes untouched.
+// "$", 2 x count digits (count = bytes.size(), at most MaxByteCount) and CR; any other reply fails
+// and leaves bytes untouched.
 bool parseReadBytes(const QByteArray& reply, std::span<quint8> bytes);
 
 } // namespace Tavrik::Link::Frames

@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace Tavrik::Link {
 
 namespace {
@@ -28,14 +30,22 @@ QString describeOpenError(QSerialPort::SerialPortError error, const QString& pat
     }
 }
 
+// A device that went away reads as a resource error (a USB adapter pulled out) or as a read that
+// keeps failing (a terminal whose other end hung up); either way nothing more can come.
+bool isPortGone(QSerialPort::SerialPortError error)
+{
+    return error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
+}
+
 } // namespace
 
 SerialLink::SerialLink(PortDirectory directory, QObject* parent)
     : QObject(parent), m_directory(std::move(directory))
 {
-    // A board that goes away (a hang-up) leaves the port unusable: close it, later frames time out.
+    // A board that goes away (a hang-up) leaves the port unusable: close it, so later frames fail
+    // at once and isOpen() tells the callers.
     connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-        if (error == QSerialPort::ResourceError && m_port.isOpen())
+        if (isPortGone(error) && m_port.isOpen())
             m_port.close();
     });
 }
@@ -80,8 +90,12 @@ bool SerialLink::openPath(const QString& path)
 
 void SerialLink::close()
 {
+    // A new port or a new session on it starts clean.
     if (m_port.isOpen())
         m_port.close();
+    m_unclean = false;
+    m_replyOwed = false;
+    m_boardSilent = false;
 }
 
 bool SerialLink::Getdata()
@@ -101,25 +115,110 @@ void SerialLink::drainInput()
 
 bool SerialLink::exchange(const QByteArray& frame, int awaited, int timeoutMs, const QString& progressText)
 {
+    const Outcome outcome = exchange(frame, awaited, timeoutMs, progressText, ReplyCheck());
+    return outcome != Outcome::Busy && outcome != Outcome::PortClosed;
+}
+
+SerialLink::Outcome SerialLink::exchange(const QByteArray& frame, int awaited, int timeoutMs,
+                                         const QString& progressText, const ReplyCheck& check)
+{
     if (m_busy)
-        return false;
+        return Outcome::Busy;
     m_busy = true;
     if (!progressText.isEmpty() && m_progress)
         m_progress(progressText);
     TxBuffer = frame;
-    drainInput();
-    if (m_port.isOpen()) {
-        m_port.write(TxBuffer);
-        m_port.flush();
-        m_bytesSent += TxBuffer.size();
-    }
     QPointer<SerialLink> self(this);
-    waitForReply(awaited, timeoutMs);
-    if (!self)
-        return false;
-    Getdata();
+    if (m_port.isOpen() && m_unclean) {
+        waitForQuietLine();
+        if (!self)
+            return Outcome::PortClosed;
+    }
+    if (m_port.isOpen()) {
+        drainInput();
+        if (m_port.write(TxBuffer) > 0)
+            m_bytesSent += TxBuffer.size();
+        m_port.flush();  // a write into a hung-up line closes the port here
+    }
+    if (m_port.isOpen()) {
+        waitForReply(awaited, timeoutMs);
+        if (!self)
+            return Outcome::PortClosed;
+    }
     m_busy = false;
-    return true;
+    if (!m_port.isOpen()) {
+        // Nothing can come any more: fail at once instead of waiting for the timeout.
+        RxBuffer.clear();
+        return Outcome::PortClosed;
+    }
+    Getdata();
+    const bool complete = RxBuffer.size() >= awaited;
+    const bool passed = check ? check(RxBuffer) : complete;
+    // A bad reply, a short one or one with bytes to spare leaves the line in doubt: more may be on
+    // its way, and it must not be taken for the next frame's reply.
+    m_unclean = !passed || RxBuffer.size() != awaited;
+    m_replyOwed = m_unclean && RxBuffer.isEmpty();
+    if (!m_unclean)
+        m_boardSilent = false;
+    if (passed)
+        return Outcome::Ok;
+    return complete ? Outcome::Malformed : Outcome::NoReply;
+}
+
+void SerialLink::waitForQuietLine()
+{
+    // When nothing at all came, the reply may still be on its way: unless the board has shown that
+    // it stays silent, the quiet time starts once the reply has come (within the same limit), so a
+    // reply later than the quiet time, or a board that once falls behind, never shifts the replies
+    // of the following frames by one.
+    const bool awaitReply = m_replyOwed && !m_boardSilent;
+    bool heard = false;
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer quiet;
+    quiet.start();
+    const auto remaining = [&] {
+        const qint64 toLimit = QuietLimitMs - total.elapsed();
+        return awaitReply && !heard ? toLimit : std::min(QuietMs - quiet.elapsed(), toLimit);
+    };
+
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    const auto discard = [&] {
+        const QByteArray stale = m_port.readAll();
+        if (stale.isEmpty())
+            return;
+        m_bytesReceived += stale.size();
+        heard = true;
+        quiet.restart();
+        timer.start(int(std::max<qint64>(remaining(), 0)));
+    };
+    connect(&m_port, &QSerialPort::readyRead, &loop, discard);
+    connect(&m_port, &QSerialPort::errorOccurred, &loop, [&](QSerialPort::SerialPortError error) {
+        if (isPortGone(error))
+            loop.quit();
+    });
+    connect(&timer, &QTimer::timeout, &loop, [&] {
+        const qint64 left = remaining();
+        if (left <= 0)
+            loop.quit();
+        else
+            timer.start(int(left));
+    });
+    timer.start(int(std::max<qint64>(remaining(), 0)));
+    discard();
+    QPointer<SerialLink> self(this);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!self)
+        return;
+    if (heard)
+        m_boardSilent = false;
+    else if (awaitReply)
+        m_boardSilent = true;  // no late reply within the limit: later failures need not wait for one
+    m_unclean = false;
+    m_replyOwed = false;
 }
 
 void SerialLink::waitForReply(int awaited, int timeoutMs)
@@ -140,7 +239,7 @@ void SerialLink::waitForReply(int awaited, int timeoutMs)
             loop.quit();
     });
     connect(&m_port, &QSerialPort::errorOccurred, &loop, [&](QSerialPort::SerialPortError error) {
-        if (error == QSerialPort::ResourceError)
+        if (isPortGone(error))
             loop.quit();
     });
     connect(&timer, &QTimer::timeout, &loop, [&] {

@@ -1,6 +1,6 @@
 #pragma once
 // The serial port to the board and the frame exchange: drain, write, bounded wait, drain, one
-// exchange at a time.
+// exchange at a time; after a failed exchange the next frame waits for a quiet line.
 #include "link/PortDirectory.h"
 
 #include <QByteArray>
@@ -17,6 +17,20 @@ class SerialLink : public QObject
 public:
     static constexpr int DefaultAwaited = 3;
     static constexpr int DefaultTimeoutMs = 50;
+    // After a timed-out or bad reply the line must stay silent this long before the next frame;
+    // the link waits for that (and for a reply still owed) at most QuietLimitMs.
+    static constexpr int QuietMs = 20;
+    static constexpr int QuietLimitMs = 200;
+
+    enum class Outcome {
+        Ok,         // the reply passed the caller's check
+        Busy,       // another exchange is still waiting; nothing was sent
+        PortClosed, // the port is closed or went away; nothing more can come
+        NoReply,    // fewer bytes than awaited came within the timeout, and they do not pass
+        Malformed,  // enough bytes came, but they do not pass the check
+    };
+    // Tells whether the bytes drained after the wait are a good reply to the frame.
+    using ReplyCheck = std::function<bool(const QByteArray& reply)>;
 
     explicit SerialLink(PortDirectory directory, QObject* parent = nullptr);
     ~SerialLink() override;
@@ -30,6 +44,7 @@ public:
     // Opens a device path directly (the command line's --port).
     bool openDevice(const QString& devicePath);
     void close();
+    // False once the port is closed, also when it went away (a hang-up closes it).
     bool isOpen() const { return m_port.isOpen(); }
     QString devicePath() const { return m_devicePath; }
     // Why the last open failed, in words ("" after a successful open).
@@ -40,9 +55,19 @@ public:
 
     // Runs one exchange: progress text, drain, write, wait for `awaited` bytes or more than
     // `timeoutMs`, drain into RxBuffer. Returns false without sending anything when another
-    // exchange is still waiting (a timer tick during a wait); the caller judges RxBuffer.
+    // exchange is still waiting (a timer tick during a wait), and false at once when the port is
+    // closed or goes away; otherwise the caller judges RxBuffer (and calls markUnclean() when it
+    // finds the reply bad).
     bool exchange(const QByteArray& frame, int awaited, int timeoutMs, const QString& progressText);
+    // The same exchange, judged by check. A closed port fails at once, without a wait.
+    Outcome exchange(const QByteArray& frame, int awaited, int timeoutMs, const QString& progressText,
+                     const ReplyCheck& check);
     bool isBusy() const { return m_busy; }
+
+    // The last reply was bad or incomplete: the next exchange first waits for a quiet line and
+    // drops what came before, so a late reply is never taken for the next frame's.
+    void markUnclean() { m_unclean = true; }
+    bool isClean() const { return !m_unclean; }
 
     void setProgressSink(std::function<void(const QString&)> sink) { m_progress = std::move(sink); }
 
@@ -58,6 +83,7 @@ private:
     bool openPath(const QString& path);
     void drainInput();
     void waitForReply(int awaited, int timeoutMs);
+    void waitForQuietLine();
 
     PortDirectory m_directory;
     QSerialPort m_port;
@@ -65,6 +91,9 @@ private:
     QString m_devicePath;
     QString m_openError;
     bool m_busy = false;
+    bool m_unclean = false;     // the next frame first waits for a quiet line
+    bool m_replyOwed = false;   // the failed exchange got no byte at all
+    bool m_boardSilent = false; // the last wait for an owed reply got none
     std::function<void(const QString&)> m_progress;
     qint64 m_bytesSent = 0;
     qint64 m_bytesReceived = 0;

@@ -1,5 +1,6 @@
 // Exchanges over a real pty: against the virtual board and an in-process fake board.
-#include "link/BoardCommands.h"
+#include "Connected.h"
+#include "link/Frames.h"
 #include "link/PortScanner.h"
 #include "support/EventLoop.h"
 #include "support/FakeBoard.h"
@@ -10,25 +11,25 @@
 #include <gtest/gtest.h>
 
 using namespace Tavrik;
+using Testing::Connected;
 using Testing::FakeBoard;
 using Testing::SimProcess;
 
 namespace {
 
-// A link with COM1 on the given device, opened.
-struct Connected
+using Outcome = Link::SerialLink::Outcome;
+
+// Runs one acknowledged exchange and tells whether the event loop got to run during it.
+Outcome probeWithoutEvents(Link::SerialLink& link, bool& eventsRan)
 {
-    explicit Connected(const QString& device) : link(Link::PortDirectory({device})), commands(link)
-    {
-        link.setProgressSink([this](const QString& text) { status = text; });
-        link.setPortNumber(1);
-        opened = link.open();
-    }
-    Link::SerialLink link;
-    Link::BoardCommands commands;
-    QString status;
-    bool opened = false;
-};
+    bool ticked = false;
+    QTimer::singleShot(0, [&ticked] { ticked = true; });
+    const Outcome outcome = link.exchange(Link::Frames::testDevice(), 3, 50, QString(),
+                                          [](const QByteArray& reply) { return Link::Frames::isAcknowledged(reply); });
+    eventsRan = ticked;
+    Testing::runEventLoop(0);  // lets the zero timer go off while ticked still lives
+    return outcome;
+}
 
 } // namespace
 
@@ -135,15 +136,30 @@ TEST(Exchange, ShortRepliesFailWithoutHalfParsedValues)
     EXPECT_EQ(fake.frames().size(), 4) << "a refused count sends nothing";
 }
 
-TEST(Exchange, HangUpLeavesLaterFramesFailing)
+TEST(Exchange, HangUpClosesTheLinkAndLaterFramesFailAtOnce)
 {
-    SimProcess sim({"--hangup-after", "1"});
+    SimProcess sim({"--hangup-after", "2"});
     ASSERT_TRUE(sim.started());
     Connected board(sim.devicePath());
     ASSERT_TRUE(board.opened);
     EXPECT_TRUE(board.commands.TestDevice());
-    EXPECT_FALSE(board.commands.TestDevice());
-    EXPECT_FALSE(board.commands.WriteControlRegister(0x01, 0x60));
+    EXPECT_TRUE(board.commands.WriteControlRegister(0x0B, 0x11));
+
+    // Frames in a row, no pause: the hang-up shows within a frame or two, each one fails, and
+    // the link then reads closed (what a long sequence checks to stop).
+    int frames = 0;
+    for (; frames < 40 && board.link.isOpen(); ++frames)
+        EXPECT_FALSE(board.commands.WriteControlRegister(0x0B, 0x22)) << "frame " << frames;
+    EXPECT_FALSE(board.link.isOpen());
+
+    for (int i = 0; i < 3; ++i) {
+        bool eventsRan = true;
+        EXPECT_EQ(probeWithoutEvents(board.link, eventsRan), Outcome::PortClosed);
+        EXPECT_FALSE(eventsRan) << "a gone port fails at once, without waiting for a reply";
+    }
+    EXPECT_FALSE(board.commands.ReadControlRegister(0x0B));
+    EXPECT_EQ(board.status, QStringLiteral("Read Control Register..")) << "the progress text still shows";
+    EXPECT_TRUE(board.link.RxBuffer.isEmpty());
 }
 
 TEST(Exchange, TimerTickDuringAWaitNeverInterleavesFrames)
@@ -177,6 +193,10 @@ TEST(Exchange, MissingOrClosedPortFailsQuietly)
     EXPECT_FALSE(board.link.isOpen());
     EXPECT_TRUE(board.link.openError().contains(QLatin1String("/dev/does-not-exist")));
     EXPECT_FALSE(board.commands.TestDevice());
+    bool eventsRan = true;
+    EXPECT_EQ(probeWithoutEvents(board.link, eventsRan), Outcome::PortClosed);
+    EXPECT_FALSE(eventsRan);
+    EXPECT_EQ(board.link.bytesSent(), 0);
 }
 
 TEST(Exchange, ScanFindsTheFirstBoard)

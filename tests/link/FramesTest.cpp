@@ -54,29 +54,58 @@ TEST(Frames, AcknowledgementNeedsDollarAndEcho)
     EXPECT_FALSE(Frames::isAcknowledged(QByteArray()));
 }
 
-TEST(Frames, ReadRegisterParsesFourDigitsAndRefusesShortReplies)
+TEST(Frames, ReadRegisterTakesOnlyTheExactShapeOfAReadReply)
 {
-    qint32 value = 7;
-    EXPECT_TRUE(Frames::parseReadControl("$009C\r", value));
-    EXPECT_EQ(value, 156);
-    EXPECT_TRUE(Frames::parseReadControl("$0fff\r", value));
-    EXPECT_EQ(value, 4095);
-
-    value = 7;
-    EXPECT_FALSE(Frames::parseReadControl("$009", value)) << "half a reply is no value";
-    EXPECT_FALSE(Frames::parseReadControl("$009C", value)) << "the full reply ends with CR";
-    EXPECT_FALSE(Frames::parseReadControl("#009C\r", value));
-    EXPECT_EQ(value, 7) << "a failed read keeps the previous value";
+    struct Case
+    {
+        QByteArray reply;
+        bool ok;
+        qint32 value;
+    };
+    const Case cases[] = {
+        {"$009C\r", true, 156},
+        {"$0fff\r", true, 4095},         // lower-case digits read as upper case
+        {"$0FFF\r\x06\x01", true, 4095}, // what follows the CR is not examined
+        {"$009", false, 0},               // half a reply is no value
+        {"$009C", false, 0},              // the full reply ends with CR
+        {"#009C\r", false, 0},
+        {"$009C\n", false, 0},
+        {"$\x06\r$\x06\r", false, 0},     // two acknowledgements are six bytes, yet no value
+        {"$\x06" "09C\r", false, 0},
+        {"$00G1\r", false, 0},             // AHex would read G as 0: the reply is refused instead
+        {"$ 9C0\r", false, 0},
+        {"$0009C\r", false, 0},            // five digits
+        {"$09C\r\r", false, 0},            // three digits
+        {QByteArray("$00\0" "0\r", 6), false, 0},
+    };
+    for (const Case& c : cases) {
+        qint32 value = 7;
+        EXPECT_EQ(Frames::parseReadControl(c.reply, value), c.ok) << c.reply.toHex().constData();
+        EXPECT_EQ(value, c.ok ? c.value : 7) << "a failed read keeps the previous value";
+    }
 }
 
-TEST(Frames, ReadBytesFillsFromDigitPairs)
+TEST(Frames, ReadBytesTakesExactlyTwoDigitsPerByteThenCr)
 {
     std::array<quint8, 4> bytes{9, 9, 9, 9};
     EXPECT_TRUE(Frames::parseReadBytes("$01A0FF7e\r", bytes));
     EXPECT_EQ(bytes, (std::array<quint8, 4>{0x01, 0xA0, 0xFF, 0x7E}));
 
-    std::array<quint8, 4> kept{9, 9, 9, 9};
-    EXPECT_FALSE(Frames::parseReadBytes("$01A0FF\r", kept));
-    EXPECT_EQ(kept, (std::array<quint8, 4>{9, 9, 9, 9}));
+    for (const QByteArray& reply : {QByteArray("$01A0FF\r"), QByteArray("$01A0FF7E"), QByteArray("$01A0FF7E0\r"),
+                                    QByteArray("$01A0FG7E\r"), QByteArray("$\x06\r$\x06\r$\x06\r")}) {
+        std::array<quint8, 4> kept{9, 9, 9, 9};
+        EXPECT_FALSE(Frames::parseReadBytes(reply, kept)) << reply.toHex().constData();
+        EXPECT_EQ(kept, (std::array<quint8, 4>{9, 9, 9, 9}));
+    }
     EXPECT_EQ(Frames::readBytesReplyLength(8), 18);
+
+    // No byte: "$" and CR; the largest transfer fills all 65 bytes.
+    EXPECT_TRUE(Frames::parseReadBytes("$\r", std::span<quint8>()));
+    EXPECT_FALSE(Frames::parseReadBytes("$\x06", std::span<quint8>()));
+    std::array<quint8, Frames::MaxByteCount + 1> all{};
+    const QByteArray full = "$" + QByteArray(2 * Frames::MaxByteCount, 'C') + "\r";
+    EXPECT_TRUE(Frames::parseReadBytes(full, std::span(all).first(Frames::MaxByteCount)));
+    EXPECT_EQ(all[Frames::MaxByteCount - 1], 0xCC);
+    EXPECT_FALSE(Frames::parseReadBytes("$" + QByteArray(2 * (Frames::MaxByteCount + 1), 'C') + "\r", all))
+        << "more bytes than a transfer holds";
 }

@@ -1,5 +1,7 @@
 #include "support/FakeBoard.h"
 
+#include <QTimer>
+
 #include <fcntl.h>
 #include <stdlib.h>
 #include <termios.h>
@@ -48,9 +50,20 @@ void FakeBoard::readable()
         for (auto it = m_special.cbegin(); it != m_special.cend(); ++it)
             if (frame.startsWith(it.key()))
                 reply = it.value();
-        if (!reply.isEmpty() && ::write(m_master, reply.constData(), size_t(reply.size())) < 0)
-            return;
+        if (reply.isEmpty())
+            continue;
+        if (m_delayMs > 0)
+            QTimer::singleShot(m_delayMs, Qt::PreciseTimer, &m_pendingReplies, [this, reply] { send(reply); });
+        else
+            send(reply);
     }
+}
+
+void FakeBoard::send(const QByteArray& reply)
+{
+    // A failed write is a missing reply, which the test sees.
+    const auto written = ::write(m_master, reply.constData(), size_t(reply.size()));
+    static_cast<void>(written);
 }
 
 } // namespace Tavrik::Testing

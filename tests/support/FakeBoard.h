@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QSocketNotifier>
 #include <QString>
 
@@ -24,11 +25,14 @@ public:
     void setReply(const QByteArray& reply) { m_reply = reply; }
     // The reply to frames that start with prefix, instead of the common one.
     void setReplyFor(const QByteArray& prefix, const QByteArray& reply) { m_special.insert(prefix, reply); }
+    // Following replies leave this many milliseconds after their frame came (0: at once).
+    void setReplyDelay(int ms) { m_delayMs = ms; }
     // Frames received so far, CR included.
     const QList<QByteArray>& frames() const { return m_frames; }
 
 private:
     void readable();
+    void send(const QByteArray& reply);
 
     int m_master = -1;
     int m_slaveKeepAlive = -1;
@@ -37,6 +41,8 @@ private:
     QByteArray m_reply;
     QHash<QByteArray, QByteArray> m_special;
     QList<QByteArray> m_frames;
+    int m_delayMs = 0;
+    QObject m_pendingReplies; // context of the delayed replies: they die with the board
     std::unique_ptr<QSocketNotifier> m_notifier;
 };
 
