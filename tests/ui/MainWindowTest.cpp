@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace Tavrik;
@@ -143,11 +144,11 @@ TEST(MainWindow, OlderBoardShowsItsCodeWindowsWithTheMainWindowAndTheyTakeInput)
         EXPECT_EQ(window.size(), program.window.codeWindow(0).size()) << i;
         EXPECT_TRUE(screen.contains(window.frameGeometry()) || window.width() > screen.width()) << i;
     }
-    const int cascadeRight = program.window.codeWindow(2).frameGeometry().right();
-    if (main.right() + 1 + program.window.codeWindow(2).frameGeometry().right() - first.x() <= screen.right())
+    const int cascadeWidth = program.window.codeWindow(2).frameGeometry().right() + 1 - first.x();
+    if (main.right() + cascadeWidth <= screen.right())
         EXPECT_EQ(first.x(), main.right() + 1);
     else
-        EXPECT_EQ(cascadeRight, screen.right());
+        EXPECT_EQ(first.x() + cascadeWidth - 1, screen.right());
 
     // Moving the main window takes them along.
     program.window.move(program.window.pos() + QPoint(10, 20));
@@ -169,8 +170,10 @@ TEST(MainWindow, CodeWindowsHaveATitleBarAndClosingOneHidesItsControl)
         EXPECT_TRUE(codeII.windowFlags() & Qt::WindowCloseButtonHint) << name;
         EXPECT_EQ(codeII.windowTitle(), QStringLiteral("Code II")) << name;
 
-        // The title bar's close: the window goes and the core hears of it.
-        EXPECT_TRUE(codeII.close()) << name;
+        // The title bar's close comes from the platform, also to the newer board's disabled window:
+        // the window goes and the core hears of it.
+        ASSERT_NE(codeII.windowHandle(), nullptr) << name;
+        EXPECT_TRUE(codeII.windowHandle()->close()) << name;
         EXPECT_FALSE(codeII.isVisible()) << name;
         EXPECT_FALSE(model.isVisible()) << name;
         EXPECT_EQ(program.window.codeWindow(0).isVisible(), variant->isG1()) << name << ": the others stay";
