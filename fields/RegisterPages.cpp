@@ -50,4 +50,10 @@ void RegisterPages::showCodeWindowFor(int address)
         m_codeWindows[size_t(i)]->setVisible(i == shown);
 }
 
+void RegisterPages::reopenCodeWindowFor(int address)
+{
+    if (address >= 0x20 && address <= 0x22)
+        m_codeWindows[size_t(address - 0x20)]->setVisible(true);
+}
+
 } // namespace Tavrik::Fields

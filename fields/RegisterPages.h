@@ -25,6 +25,9 @@ public:
     // Code I/II/III window for registers 0x20..0x22, none for the others (placed beside the main window).
     void showCodeWindowFor(int address);
     void hideCodeWindows() { showCodeWindowFor(-1); }
+    // Brings back the Code I/II/III window of registers 0x20..0x22 when the user has closed it; the
+    // other windows stay as they are (the older board, which shows all three).
+    void reopenCodeWindowFor(int address);
 
     Controls::TabStrip& strip() { return m_strip; }
     Controls::Label& codeWindow(int index) { return *m_codeWindows.at(size_t(index)); }

@@ -89,7 +89,9 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
     m_presets = std::make_unique<Rf::DataRatePresets>(m_controls, *m_registers, *m_fields,
                                                       [this](int address) { m_dispatcher->Cmd_Click(address); });
     setSaveAs([this] { return m_configFile->SaveConfigAs(); });
-    if (!g1) {
+    if (g1) {
+        m_pages->strip().onClick([this] { SSTab1_Click(); });
+    } else {
         for (const QString& strip : {QStringLiteral("SSTab1(0)"), QStringLiteral("SSTab1(1)"), MainStrip})
             m_controls.get<Controls::TabStrip>(strip).onClick([this] { SSTab1_Click(); });
     }
@@ -162,8 +164,12 @@ void Tool::startUp(const QString& programPath)
 
 void Tool::SSTab1_Click()
 {
-    if (m_variant.isG1())
+    if (m_variant.isG1()) {
+        // The older board keeps its code-page windows open; the page of 0x20..0x22 brings its
+        // window back after the user closed it.
+        m_pages->reopenCodeWindowFor(m_pages->strip().current());
         return;
+    }
     if (m_controls.get<Controls::TabStrip>(MainStrip).current() == 1) {
         m_pages->hideCodeWindows();
         return;

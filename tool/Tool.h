@@ -66,7 +66,8 @@ public:
     // Saves the configuration through the "Save As" dialog; true when it was saved.
     void setSaveAs(std::function<bool()> saveAs) { m_saveAs = std::move(saveAs); }
 
-    // Click of any tab strip of SSTab1: shows the code-page window of the selected register.
+    // Click of any tab strip of SSTab1: shows the code-page window of the selected register; the
+    // older board brings back the window of the register page shown if the user closed it.
     void SSTab1_Click();
 
     const App::Variant& variant() const { return m_variant; }

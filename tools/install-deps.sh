@@ -9,7 +9,7 @@ packages=(
   clang libclang-rt-dev
   xvfb xauth
 )
-[ "${1:-}" = "--with-display-tools" ] && packages+=(xdotool imagemagick)
+[ "${1:-}" = "--with-display-tools" ] && packages+=(xdotool imagemagick twm xfonts-base)
 
 missing=()
 for p in "${packages[@]}"; do

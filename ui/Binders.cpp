@@ -211,7 +211,11 @@ void bindLineEdit(Controls::TextField& text, QLineEdit* widget)
     auto binding = observe(text, widget, [&text, widget, setColor] {
         if (widget->text() != text.text())
             widget->setText(text.text());
-        widget->setMaxLength(text.maxLength() > 0 ? text.maxLength() : 32767);
+        const int maxLength = text.maxLength() > 0 ? text.maxLength() : 32767;
+        if (widget->maxLength() != maxLength) {
+            widget->setMaxLength(maxLength);
+            widget->updateGeometry(); // a fitted field's width follows its length
+        }
         setColor(text.textColor());
         applyState(text, widget);
     });

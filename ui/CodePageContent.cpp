@@ -95,6 +95,9 @@ QWidget* CodePageContent::createDsss9Block(QWidget* parent) const
                 grid->addWidget(field, line, column + 1);
             grid->addWidget(new QLabel(Fields::FieldCatalogue::description(*row), tab), line, column + 2);
         }
+        // Captions and numbers keep their width; the bit ranges take the rest.
+        for (int column = 2; column < 2 * 3; column += 3)
+            grid->setColumnStretch(column, 1);
         tabs->addTab(tab, strip.caption(tabIndex));
     }
     bindTabWidget(strip, tabs);

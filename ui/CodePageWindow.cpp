@@ -2,7 +2,10 @@
 
 #include "controls/Label.h"
 #include "ui/CodePageContent.h"
+#include "ui/WindowPlacement.h"
 
+#include <QCloseEvent>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -29,9 +32,9 @@ QPoint CodePageWindow::ownerOffset()
 }
 
 CodePageWindow::CodePageWindow(Controls::Label& window, const QString& caption, QWidget* owner, bool interactive,
-                               QSize size, QPoint shift)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), m_window(window), m_owner(owner),
-      m_interactive(interactive), m_shift(shift)
+                               Placement placement)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_window(window), m_owner(owner), m_interactive(interactive), m_placement(placement)
 {
     setObjectName(window.name());
     setWindowTitle(caption);
@@ -46,7 +49,6 @@ CodePageWindow::CodePageWindow(Controls::Label& window, const QString& caption, 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
-    resize(size);
 
     m_observer = window.addObserver([this] { sync(); });
     sync();
@@ -59,7 +61,14 @@ CodePageWindow::~CodePageWindow()
 
 void CodePageWindow::place()
 {
-    move(m_owner->pos() + ownerOffset() + m_shift);
+    if (!m_placement.beside) {
+        move(m_owner->pos() + ownerOffset());
+        return;
+    }
+    const QScreen* screen = m_owner->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(m_owner->frameGeometry());
+    move(cascadeBeside(m_owner->frameGeometry(), framedSize(this, m_owner), available, m_placement.index,
+                       m_placement.count, CascadeStep));
 }
 
 void CodePageWindow::sync()
@@ -74,6 +83,13 @@ void CodePageWindow::sync()
     } else {
         hide();
     }
+}
+
+void CodePageWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    // The control's observer hides the window.
+    m_window.setVisible(false);
 }
 
 } // namespace Tavrik::Ui

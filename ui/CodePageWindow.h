@@ -1,6 +1,6 @@
 #pragma once
-// A code-page window (Form4, Form5, Form6): a frameless tool window owned by the main window,
-// shown and hidden with its window control and placed at a fixed offset from the main window.
+// A code-page window (Form4, Form5, Form6): a tool window owned by the main window, with a title
+// bar to move and close it, shown and hidden with its window control.
 #include <QWidget>
 
 class QTabWidget;
@@ -11,33 +11,49 @@ class Label;
 
 namespace Tavrik::Ui {
 
+// Where a code-page window appears: at a fixed offset from the owner's corner (one window at a
+// time), or cascaded beside the owner as window `index` of `count` shown together.
+struct CodePagePlacement
+{
+    bool beside = false;
+    int index = 0;
+    int count = 1;
+};
+
 class CodePageWindow : public QWidget
 {
     Q_OBJECT
 public:
+    using Placement = CodePagePlacement;
+    // Offset of one cascaded window from the one before it.
+    static constexpr int CascadeStep = 28;
+
     // 3860 twips right of and 1000 twips below the main window's top-left corner.
     static QPoint ownerOffset();
     static int twipsToPixels(int twips);
 
-    // `interactive` false shows the pages without taking input (the newer board). `shift` moves
-    // the window further from its place, so windows shown together stay apart.
+    // `interactive` false shows the pages without taking input (the newer board).
     CodePageWindow(Controls::Label& window, const QString& caption, QWidget* owner, bool interactive,
-                   QSize size, QPoint shift = {});
+                   Placement placement = {});
     ~CodePageWindow() override;
 
     // Shows or hides the window as its control says, once the owner is on screen.
     void sync();
-    // Moves the window to its place beside the owner.
+    // Moves the window to its place by the owner.
     void place();
     // The window's tab strip, one tab per page of its register.
     QTabWidget* pages() const { return m_pages; }
+
+protected:
+    // The title bar's close hides the window: the control hears of it, so the core knows it is hidden.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     Controls::Label& m_window;
     QWidget* m_owner;
     QTabWidget* m_pages = nullptr;
     bool m_interactive;
-    QPoint m_shift;
+    Placement m_placement;
     int m_observer = 0;
 };
 

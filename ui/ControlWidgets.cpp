@@ -1,12 +1,12 @@
 #include "ui/ControlWidgets.h"
 
 #include "ui/Binders.h"
+#include "ui/FittedLineEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -32,7 +32,10 @@ QWidget* textWidget(Controls::TextField& text, QWidget* parent)
         bindTextBox(text, box);
         return box;
     }
-    auto* edit = new QLineEdit(parent);
+    // A field with a maximum length is as wide as its digits; the others take the room they get.
+    auto* edit = new FittedLineEdit(parent);
+    if (text.maxLength() > 0)
+        edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     bindLineEdit(text, edit);
     return edit;
 }
@@ -45,6 +48,8 @@ QWidget* makeWidget(Controls::Control& control, QWidget* parent)
         return textWidget(as<Controls::TextField>(control), parent);
     case Kind::ComboBox: {
         auto* combo = new QComboBox(parent);
+        // The entries arrive with the tool's start-up, after the window is built: the width follows them.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         bindComboBox(as<Controls::ComboBox>(control), combo);
         return combo;
     }

@@ -12,9 +12,13 @@
 #include "ui/WindowPlacement.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace Tavrik::Ui {
 
@@ -22,8 +26,6 @@ namespace {
 
 const QString MainStrip = QStringLiteral("SSTab1(2)");
 const std::array<const char*, 3> CodeCaptions = {"Code I", "Code II", "Code III"};
-constexpr QSize CodeWindowArea{600, 400};
-constexpr int CascadeStep = 24;
 
 } // namespace
 
@@ -41,15 +43,14 @@ MainWindow::MainWindow(Tavrik::Tool& tool) : m_tool(tool)
     bindStatusBar(tool.reporting().statusBar(), statusBar());
 
     m_progress = new ProgressWindow(tool.controls(), this);
-    // The code-page windows cover the register pages. The older board shows all three at once,
-    // cascaded within that area, and lets them take input.
+    // The newer board shows one code-page window at a time over the register pages. The older
+    // board shows all three at once, cascaded beside the main window, and lets them take input.
     const bool g1 = tool.variant().isG1();
-    const int steps = g1 ? int(m_codeWindows.size()) - 1 : 0;
-    const QSize size = CodeWindowArea - QSize(steps, steps) * CascadeStep;
-    for (int i = 0; i < int(m_codeWindows.size()); ++i)
+    const int count = int(m_codeWindows.size());
+    for (int i = 0; i < count; ++i)
         m_codeWindows[size_t(i)] = new CodePageWindow(tool.registerPages().codeWindow(i),
                                                       QString::fromLatin1(CodeCaptions[size_t(i)]), this, g1,
-                                                      size, g1 ? QPoint(i, i) * CascadeStep : QPoint());
+                                                      CodePageWindow::Placement{g1, i, count});
     setFixedSize(sizeHint());
 }
 
@@ -117,6 +118,9 @@ void MainWindow::showEvent(QShowEvent* event)
 {
     if (!m_placed) {
         m_placed = true;
+        // The lists hold their entries by now, so the sizes fit the texts.
+        setFixedSize(freshSizeHint(this));
+        sizeCodeWindows();
         centerOnScreen(this);
     }
     QMainWindow::showEvent(event);
@@ -126,15 +130,37 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
+    // The code-page windows go along, keeping where the user put them.
+    const QPoint shift = event->pos() - event->oldPos();
     for (CodePageWindow* window : m_codeWindows)
         if (window && window->isVisible())
-            window->place();
+            window->move(window->pos() + shift);
+}
+
+void MainWindow::sizeCodeWindows()
+{
+    // One size for all three, as large as the largest page needs, so a cascade lines up.
+    QSize size;
+    for (CodePageWindow* window : m_codeWindows)
+        size = size.expandedTo(freshSizeHint(window));
+    for (CodePageWindow* window : m_codeWindows)
+        window->resize(size);
 }
 
 void MainWindow::syncCodeWindows()
 {
     for (CodePageWindow* window : m_codeWindows)
         window->sync();
+    // Once the windows are mapped, the later ones lie on the earlier ones, so every title bar shows.
+    const auto shown = std::count_if(m_codeWindows.begin(), m_codeWindows.end(),
+                                     [](const CodePageWindow* window) { return window->isVisible(); });
+    if (shown < 2)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        for (CodePageWindow* window : m_codeWindows)
+            if (window->isVisible())
+                window->raise();
+    });
 }
 
 } // namespace Tavrik::Ui

@@ -47,6 +47,7 @@ protected:
 private:
     void buildMenus();
     QWidget* buildPages();
+    void sizeCodeWindows();
     void syncCodeWindows();
 
     Tavrik::Tool& m_tool;

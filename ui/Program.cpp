@@ -3,6 +3,7 @@
 #include "tool/Tool.h"
 #include "controls/Button.h"
 #include "ui/MainWindow.h"
+#include "ui/PageTour.h"
 #include "ui/QtShell.h"
 
 #include <QApplication>
@@ -35,6 +36,11 @@ int runProgram(int argc, char** argv, const App::Variant& variant)
         std::fprintf(stderr, "first-window-ms %lld\n", static_cast<long long>(sinceStart.elapsed()));
         if (qgetenv("TAVRIK_STARTUP_REPORT") == "quit")
             return 0;
+    }
+    if (qEnvironmentVariableIsSet("TAVRIK_PAGE_TOUR")) {
+        // For tools/contact-sheet.sh: a picture of every page, then the program ends.
+        PageTour tour(tool, window, qEnvironmentVariable("TAVRIK_PAGE_TOUR"));
+        return tour.run() ? 0 : 1;
     }
     return QApplication::exec();
 }

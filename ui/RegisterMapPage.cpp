@@ -17,7 +17,8 @@ namespace {
 
 constexpr QSize PageStripSize{600, 420};
 constexpr int LogHeight = 120;
-// The code-page windows stand 257 pixels right of the window's corner, over the register pages.
+// The code-page windows of the newer board stand 257 pixels right of the window's corner, over the
+// register pages; the left column is at least as wide as that, wider when its buttons need it.
 constexpr int LeftColumnWidth = 246;
 
 } // namespace
@@ -33,7 +34,7 @@ RegisterMapPage::RegisterMapPage(Tavrik::Tool& tool, QWidget* parent)
     auto* left = new QVBoxLayout;
     for (QWidget* frame : std::initializer_list<QWidget*>{new CommandFrame(tool, this),
                                                          new FrequencySetupFrame(tool.controls(), this)}) {
-        frame->setFixedWidth(LeftColumnWidth);
+        frame->setMinimumWidth(LeftColumnWidth);
         left->addWidget(frame);
     }
     left->addStretch(1);

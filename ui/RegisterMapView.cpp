@@ -1,6 +1,7 @@
 #include "ui/RegisterMapView.h"
 
 #include "tool/Tool.h"
+#include "registers/RegisterFile.h"
 #include "registers/RegisterMap.h"
 #include "ui/Binders.h"
 #include "ui/ControlWidgets.h"
@@ -12,6 +13,8 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace Tavrik::Ui {
 
@@ -68,7 +71,14 @@ QWidget* RegisterMapView::buildTab(int element)
     const QFont font = names->font();
     const QFontMetrics metrics(font);
     const int valueColumn = Registers::RegisterMap::TabStops.first() * ListBoxDelegate::averageCharWidth(metrics) / 4;
-    const int namesWidth = valueColumn + metrics.horizontalAdvance(QStringLiteral("0x003F")) + 8;
+    // Wide enough for the value at its stop and for the longest register name of the list.
+    int widestName = 0;
+    const Registers::RegisterFile& file = m_tool.registers();
+    for (int address = 0; address < int(file.Name.size()); ++address)
+        if (Registers::RegisterMap::elementOf(address) == element)
+            widestName = std::max(widestName, metrics.horizontalAdvance(file.Name[size_t(address)]));
+    const int namesWidth = std::max(valueColumn + metrics.horizontalAdvance(QStringLiteral("0x003F")), widestName)
+                           + 8 + 2 * names->frameWidth();
     const int columnWidth = metrics.horizontalAdvance(QStringLiteral("Load")) + 12;
     const int scrollWidth = reads->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int listHeight = MinimumLines * (metrics.height() + 1) + 2 * names->frameWidth();

@@ -7,6 +7,8 @@
 #include "ui/PagedRegisterPages.h"
 #include "ui/RegisterPageStrip.h"
 
+#include <QGridLayout>
+
 namespace Tavrik::Ui {
 
 namespace {
@@ -25,6 +27,7 @@ void fillResetPage(RegisterPageStrip& pages, const Tavrik::Tool& tool)
         frame->add(indexedName(QStringLiteral("Check_Data"), bit), 1, column);
     }
     frame->add(QStringLiteral("Command1"), 1, 8);
+    frame->grid()->setColumnStretch(9, 1);
 }
 
 // Register 0x01: the frame "Data rate setting" with the four presets and their "Load" button.
@@ -34,6 +37,7 @@ void fillDataRatePage(RegisterPageStrip& pages)
     for (int option = 0; option < 4; ++option)
         frame->add(indexedName(QStringLiteral("Option_IFDatarate"), option), 0, option);
     frame->add(QStringLiteral("Command_Config"), 0, 4);
+    frame->grid()->setColumnStretch(5, 1);
 }
 
 // The frames of the field editor: one row per field, bit caption, control, description.
@@ -53,6 +57,8 @@ void fillFieldPages(RegisterPageStrip& pages, Tavrik::Tool& tool)
         }
         if (frame.fixedCaption)
             box->addCaption(QString::fromLatin1(frame.fixedCaption), row, 0, 1, 3);
+        // Bit captions and controls keep their own width; the descriptions take the rest.
+        box->grid()->setColumnStretch(2, 1);
     }
 }
 

@@ -132,6 +132,31 @@ TEST(CodeWindows, FollowTheSelectedRegisterAndTheMainTab)
         EXPECT_FALSE(tool.registerPages().codeWindow(i).isVisible());
 }
 
+TEST(CodeWindows, OlderBoardBringsBackAClosedWindowWhenItsRegisterIsSelected)
+{
+    Started g1(Programs::g1Variant());
+    auto& pages = g1.tool.registerPages();
+    auto& list = g1.control<Controls::ListBox>("List1(0)");
+    for (int i = 0; i < 3; ++i)
+        pages.codeWindow(i).setVisible(false); // the user closed all three
+
+    list.userSelect(0x10);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(pages.codeWindow(i).isVisible()) << "another register brings back none";
+    list.userSelect(0x21);
+    EXPECT_TRUE(pages.codeWindow(1).isVisible());
+    EXPECT_FALSE(pages.codeWindow(0).isVisible()) << "the others stay closed";
+    EXPECT_FALSE(pages.codeWindow(2).isVisible());
+
+    // A click on the shown register tab does the same, and leaves the open windows open.
+    pages.codeWindow(1).setVisible(false);
+    g1.control<Controls::TabStrip>("SSTab1").userSelect(0x21);
+    EXPECT_TRUE(pages.codeWindow(1).isVisible());
+    list.userSelect(0x20);
+    EXPECT_TRUE(pages.codeWindow(0).isVisible());
+    EXPECT_TRUE(pages.codeWindow(1).isVisible());
+}
+
 TEST(RegisterPages, TabCaptionsCarryTheirBlanks)
 {
     Started g2(Programs::g2Variant());

@@ -8,11 +8,18 @@
 #include "registers/RegisterMap.h"
 #include "support/QtPrinters.h"
 #include "ui/CodePageWindow.h"
+#include "ui/LayoutCheck.h"
 #include "ui/MainWindow.h"
+#include "ui/PageWalker.h"
+
+#include <QLineEdit>
+#include <QMap>
+#include <QScreen>
 
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace Tavrik;
@@ -102,7 +109,6 @@ TEST(MainWindow, CodeWindowFollowsTheSelectedRegisterBesideTheMainWindow)
     EXPECT_FALSE(program.window.codeWindow(0).isVisible());
     EXPECT_FALSE(program.window.codeWindow(2).isVisible());
     EXPECT_EQ(codeII.pos(), program.window.pos() + QPoint(257, 67));
-    EXPECT_TRUE(codeII.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(codeII.windowType(), Qt::Tool);
     EXPECT_EQ(codeII.parentWidget(), &program.window);
     EXPECT_FALSE(codeII.isEnabled());  // the newer board only shows it
@@ -126,8 +132,125 @@ TEST(MainWindow, OlderBoardShowsItsCodeWindowsWithTheMainWindowAndTheyTakeInput)
         EXPECT_TRUE(program.window.codeWindow(i).isVisible()) << i;
         EXPECT_TRUE(program.window.codeWindow(i).isEnabled()) << i;
     }
-    EXPECT_EQ(program.window.codeWindow(0).pos(), program.window.pos() + CodePageWindow::ownerOffset());
     EXPECT_EQ(program.window.findChild<QTabWidget*>(QStringLiteral("SSTab1(2)")), nullptr);
+
+    // Cascaded beside the main window, or against the screen's right edge where there is no room.
+    const QRect screen = program.window.screen()->availableGeometry();
+    const QRect main = program.window.frameGeometry();
+    const QPoint first = program.window.codeWindow(0).pos();
+    for (int i = 0; i < 3; ++i) {
+        const CodePageWindow& window = program.window.codeWindow(i);
+        EXPECT_EQ(window.pos(), first + QPoint(i, i) * CodePageWindow::CascadeStep) << i;
+        EXPECT_EQ(window.size(), program.window.codeWindow(0).size()) << i;
+        EXPECT_TRUE(screen.contains(window.frameGeometry()) || window.width() > screen.width()) << i;
+    }
+    const int cascadeWidth = program.window.codeWindow(2).frameGeometry().right() + 1 - first.x();
+    if (main.right() + cascadeWidth <= screen.right())
+        EXPECT_EQ(first.x(), main.right() + 1);
+    else
+        EXPECT_EQ(first.x() + cascadeWidth - 1, screen.right());
+
+    // Moving the main window takes them along.
+    program.window.move(program.window.pos() + QPoint(10, 20));
+    QTRY_COMPARE(program.window.codeWindow(1).pos(), first + QPoint(1, 1) * CodePageWindow::CascadeStep + QPoint(10, 20));
+}
+
+TEST(MainWindow, CodeWindowsHaveATitleBarAndClosingOneHidesItsControl)
+{
+    for (const App::Variant* variant : {&Programs::g2Variant(), &Programs::g1Variant()}) {
+        const std::string name = variant->name.toStdString();
+        Program program(*variant);
+        program.show();
+        auto& model = program.tool.registerPages().codeWindow(1);
+        model.setVisible(true);
+        CodePageWindow& codeII = program.window.codeWindow(1);
+        ASSERT_TRUE(codeII.isVisible()) << name;
+        EXPECT_FALSE(codeII.windowFlags() & Qt::FramelessWindowHint) << name;
+        EXPECT_TRUE(codeII.windowFlags() & Qt::WindowTitleHint) << name;
+        EXPECT_TRUE(codeII.windowFlags() & Qt::WindowCloseButtonHint) << name;
+        EXPECT_EQ(codeII.windowTitle(), QStringLiteral("Code II")) << name;
+
+        // The title bar's close comes from the platform, also to the newer board's disabled window:
+        // the window goes and the core hears of it.
+        ASSERT_NE(codeII.windowHandle(), nullptr) << name;
+        EXPECT_TRUE(codeII.windowHandle()->close()) << name;
+        EXPECT_FALSE(codeII.isVisible()) << name;
+        EXPECT_FALSE(model.isVisible()) << name;
+        EXPECT_EQ(program.window.codeWindow(0).isVisible(), variant->isG1()) << name << ": the others stay";
+        EXPECT_TRUE(program.window.isVisible()) << name;
+    }
+}
+
+TEST(MainWindow, OlderBoardBringsBackAClosedCodeWindowWithItsRegister)
+{
+    Program program(Programs::g1Variant());
+    program.show();
+    CodePageWindow& codeII = program.window.codeWindow(1);
+    const QPoint place = codeII.pos();
+    codeII.move(place + QPoint(40, 40)); // the user moved it, then closed it
+    ASSERT_TRUE(codeII.close());
+
+    auto& list = program.tool.registerMap().registerList(0);
+    list.userSelect(0x10);
+    EXPECT_FALSE(codeII.isVisible());
+    list.userSelect(0x21);
+    EXPECT_TRUE(codeII.isVisible());
+    EXPECT_TRUE(program.tool.registerPages().codeWindow(1).isVisible());
+    EXPECT_EQ(codeII.pos(), place) << "back at its place in the cascade";
+    EXPECT_TRUE(program.window.codeWindow(0).isVisible());
+    EXPECT_TRUE(program.window.codeWindow(2).isVisible());
+}
+
+TEST(MainWindow, FitsA1366By768ScreenWithItsTitleBar)
+{
+    // A title bar and border of a usual desktop.
+    const QSize frame(16, 40);
+    for (const App::Variant* variant : {&Programs::g2Variant(), &Programs::g1Variant()}) {
+        Program program(*variant);
+        program.show();
+        const QSize size = program.window.size() + frame;
+        EXPECT_LE(size.width(), 1366) << variant->name.toStdString();
+        EXPECT_LE(size.height(), 768) << variant->name.toStdString();
+        EXPECT_EQ(program.window.minimumSize(), program.window.maximumSize());
+    }
+}
+
+TEST(MainWindow, NoTextIsCutOffOnAnyPageOfEitherProgram)
+{
+    for (const App::Variant* variant : {&Programs::g2Variant(), &Programs::g1Variant()}) {
+        Program program(*variant);
+        program.show();
+        Ui::PageWalker walker(program.tool.controls());
+        int pages = 0;
+        QMap<QString, QString> clipped; // each cut-off text once, with the first page it shows on
+        const auto check = [&pages, &clipped](QWidget* window) {
+            return [&pages, &clipped, window](const QString& path) {
+                ++pages;
+                for (const QString& line : Ui::clippedTexts(window))
+                    if (!clipped.contains(line))
+                        clipped.insert(line, path);
+            };
+        };
+        walker.walk(&program.window, variant->name, check(&program.window));
+        for (int i = 0; i < 3; ++i) {
+            program.tool.registerPages().codeWindow(i).setVisible(true);
+            CodePageWindow& window = program.window.codeWindow(i);
+            walker.walk(&window, window.objectName(), check(&window));
+        }
+        for (auto it = clipped.cbegin(); it != clipped.cend(); ++it)
+            ADD_FAILURE() << "cut off on " << it.value().toStdString() << ": " << it.key().toStdString();
+        // Every register page, the paged banks and every code page were seen.
+        EXPECT_GT(pages, 64 + 13 + 12 + 13 + 13 + 6) << variant->name.toStdString();
+
+        // The number fields are as wide as their digits.
+        for (const char* name : {"Text_RcOsc1(0)", "Form4.Text_DSSS1(0)", "Form6.Text_EXT10(0)", "Form4.Text_DSSS9(31)"}) {
+            const auto* field = program.window.findChild<QLineEdit*>(QString::fromLatin1(name));
+            ASSERT_NE(field, nullptr) << name;
+            ASSERT_GT(field->maxLength(), 0) << name;
+            const int digits = field->fontMetrics().horizontalAdvance(QString(field->maxLength(), QLatin1Char('0')));
+            EXPECT_LE(field->width(), digits + 30) << name;
+        }
+    }
 }
 
 TEST(MainWindow, EveryControlOfTheFramesHasItsWidget)
