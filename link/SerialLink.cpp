@@ -40,7 +40,10 @@ SerialLink::SerialLink(PortDirectory directory, QObject* parent)
     });
 }
 
-SerialLink::~SerialLink() = default;
+SerialLink::~SerialLink()
+{
+    close();
+}
 
 bool SerialLink::open()
 {
@@ -75,13 +78,16 @@ bool SerialLink::openPath(const QString& path)
         return false;
     }
     m_openError.clear();
+    m_lowLatency.engage(int(m_port.handle()), path);
     return true;
 }
 
 void SerialLink::close()
 {
-    if (m_port.isOpen())
+    if (m_port.isOpen()) {
+        m_lowLatency.release();
         m_port.close();
+    }
 }
 
 bool SerialLink::Getdata()
