@@ -93,8 +93,7 @@ int main(int argc, char** argv)
             return 1;
         }
         std::printf("%-18s %8d %9.0f ms %11.2f ms\n",
-                    latency == 0 ? "none" : qPrintable(QStringLiteral("%1 ms").arg(latency)), frames, ms,
-                    ms / frames);
+                    latency == 0 ? "none" : qPrintable(QStringLiteral("%1 ms").arg(latency)), frames, ms, ms / frames);
     }
     openCost();
     return 0;

@@ -70,9 +70,10 @@ void AutoScan::Cmd_AutoScan_Click()
                            App::MessageIcon::Error);
         // A port this user may not open is the likely reason on Linux: say how to gain the right.
         const QString denied = scanner.deniedDevice();
-        m_reporting.setStatus(denied.isEmpty() ? QStringLiteral("No Device Detected")
-                                               : QStringLiteral("No Device Detected (%1: permission denied; %2)")
-                                                     .arg(denied, dialoutAdvice()));
+        m_reporting.setStatus(
+            denied.isEmpty()
+                ? QStringLiteral("No Device Detected")
+                : QStringLiteral("No Device Detected (%1: permission denied; %2)").arg(denied, dialoutAdvice()));
         if (colouredButton)
             colouredButton->setFaceColor(Controls::NormalFace);
         m_state.F_OpenCommport = false;

@@ -54,8 +54,9 @@ public:
             return std::nullopt;
         // The attribute belongs to the usb-serial port device, which the tty's "device" link
         // points at; the usb-serial bus lists the same device.
-        for (const QString& path : {m_sysfsRoot + QStringLiteral("/class/tty/%1/device/latency_timer").arg(name),
-                                    m_sysfsRoot + QStringLiteral("/bus/usb-serial/devices/%1/latency_timer").arg(name)}) {
+        for (const QString& path :
+             {m_sysfsRoot + QStringLiteral("/class/tty/%1/device/latency_timer").arg(name),
+              m_sysfsRoot + QStringLiteral("/bus/usb-serial/devices/%1/latency_timer").arg(name)}) {
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly))
                 continue;

@@ -116,8 +116,8 @@ TEST(LowLatency, SlowAdapterIsReportedOncePerDevice)
         f.lowLatency->engage(3, QString::fromLatin1(device));
         f.lowLatency->release();
     }
-    EXPECT_EQ(f.notices, (QStringList{LowLatency::noticeText("/dev/ttyUSB0", 16),
-                                      LowLatency::noticeText("/dev/ttyUSB1", 16)}));
+    EXPECT_EQ(f.notices,
+              (QStringList{LowLatency::noticeText("/dev/ttyUSB0", 16), LowLatency::noticeText("/dev/ttyUSB1", 16)}));
     EXPECT_EQ(f.notices.first(), "/dev/ttyUSB0: the USB adapter holds each reply up to 16 ms (latency_timer); "
                                  "set it to 1 ms with the udev rule in the README");
 }

@@ -11,8 +11,8 @@
 
 namespace {
 
-const QString Advice = QStringLiteral(
-    "add your user to the dialout group (sudo usermod -aG dialout $USER) and log in again");
+const QString Advice =
+    QStringLiteral("add your user to the dialout group (sudo usermod -aG dialout $USER) and log in again");
 
 // A device file that the user running tavrik-cli may not open. As root the program runs as
 // nobody, since root may open anything.
