@@ -5,7 +5,8 @@
 # Usage: tools/screenshots.sh [BUILD_DIR]
 #   Without BUILD_DIR the programs are built in Release in build/release first.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+self=$(realpath "$0")
+cd "$(dirname "$self")/.."
 
 if [ -z "${TAVRIK_SCREENSHOT_DISPLAY:-}" ]; then
   ./tools/install-deps.sh --with-display-tools
@@ -15,7 +16,7 @@ if [ -z "${TAVRIK_SCREENSHOT_DISPLAY:-}" ]; then
   build=${1:-build/release}
   cmake --build "$build" -j "$(nproc)" --target zq740-sim Tavrik-G2 Tavrik-G1
   # A display of its own: the pictures never depend on the desktop they are made on.
-  exec env TAVRIK_SCREENSHOT_DISPLAY=1 xvfb-run -a -s "-screen 0 2400x1200x24" "$0" "$build"
+  exec env TAVRIK_SCREENSHOT_DISPLAY=1 xvfb-run -a -s "-screen 0 2400x1200x24" "$self" "$build"
 fi
 build=$1
 
