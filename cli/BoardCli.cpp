@@ -2,6 +2,7 @@
 
 #include "link/BoardCommands.h"
 #include "link/HexText.h"
+#include "link/PortAccess.h"
 #include "link/PortScanner.h"
 
 #include <optional>
@@ -97,9 +98,13 @@ int BoardCli::run(const QStringList& args, const QString& devicePath)
             return Failed;
         }
     } else {
-        const int port = Link::PortScanner(commands, {}).probePorts();
+        Link::PortScanner scanner(commands, {});
+        const int port = scanner.probePorts();
         if (port == 0) {
             m_out << "No Device Detected!!\n";
+            if (!scanner.deniedDevice().isEmpty())
+                m_err << "tavrik-cli: " << scanner.deniedDevice() << ": permission denied; " << Link::dialoutAdvice()
+                      << "\n";
             return Failed;
         }
         if (!commands.SendDeviceID(Link::PortScanner::DeviceId)) {

@@ -2,6 +2,7 @@
 
 #include "controls/Button.h"
 #include "controls/ComboBox.h"
+#include "link/PortAccess.h"
 #include "link/PortScanner.h"
 
 namespace Tavrik::Link {
@@ -62,11 +63,17 @@ void AutoScan::Cmd_AutoScan_Click()
         forgetInitialisation();
     auto* colouredButton = m_olderBoard ? nullptr : m_controls.findAs<Controls::Button>(QStringLiteral("Cmd_AutoScan(1)"));
 
-    const int port = PortScanner(m_commands, [this](const QString& text) { m_reporting.setStatus(text); }).probePorts();
+    PortScanner scanner(m_commands, [this](const QString& text) { m_reporting.setStatus(text); });
+    const int port = scanner.probePorts();
     if (port == 0) {
         m_shell.messageBox(QStringLiteral("No Device Detected!!"), Title, App::MessageButtons::Ok,
                            App::MessageIcon::Error);
-        m_reporting.setStatus(QStringLiteral("No Device Detected"));
+        // A port this user may not open is the likely reason on Linux: say how to gain the right.
+        const QString denied = scanner.deniedDevice();
+        m_reporting.setStatus(
+            denied.isEmpty()
+                ? QStringLiteral("No Device Detected")
+                : QStringLiteral("No Device Detected (%1: permission denied; %2)").arg(denied, dialoutAdvice()));
         if (colouredButton)
             colouredButton->setFaceColor(Controls::NormalFace);
         m_state.F_OpenCommport = false;

@@ -50,7 +50,10 @@ SerialLink::SerialLink(PortDirectory directory, QObject* parent)
     });
 }
 
-SerialLink::~SerialLink() = default;
+SerialLink::~SerialLink()
+{
+    close();
+}
 
 bool SerialLink::open()
 {
@@ -85,14 +88,17 @@ bool SerialLink::openPath(const QString& path)
         return false;
     }
     m_openError.clear();
+    m_lowLatency.engage(int(m_port.handle()), path);
     return true;
 }
 
 void SerialLink::close()
 {
     // A new port or a new session on it starts clean.
-    if (m_port.isOpen())
+    if (m_port.isOpen()) {
+        m_lowLatency.release();
         m_port.close();
+    }
     m_unclean = false;
     m_replyOwed = false;
     m_boardSilent = false;

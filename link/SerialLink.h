@@ -1,6 +1,7 @@
 #pragma once
 // The serial port to the board and the frame exchange: drain, write, bounded wait, drain, one
 // exchange at a time; after a failed exchange the next frame waits for a quiet line.
+#include "link/LowLatency.h"
 #include "link/PortDirectory.h"
 
 #include <QByteArray>
@@ -70,6 +71,8 @@ public:
     bool isClean() const { return !m_unclean; }
 
     void setProgressSink(std::function<void(const QString&)> sink) { m_progress = std::move(sink); }
+    // Low-latency mode of the open port; its notice reports a slow USB adapter.
+    LowLatency& lowLatency() { return m_lowLatency; }
 
     QByteArray TxBuffer;
     QByteArray RxBuffer;
@@ -87,6 +90,7 @@ private:
 
     PortDirectory m_directory;
     QSerialPort m_port;
+    LowLatency m_lowLatency;
     int m_portNumber = 1;
     QString m_devicePath;
     QString m_openError;

@@ -105,7 +105,10 @@ bool BoardServer::handleFrame(const std::string& frame, Nanos frameEnd)
         done = start + LineClock::byteTime(reply->size());
         m_outputFree = done;
     }
-    if (!LineClock::waitUntil(done, m_stopFd))
+    // A USB serial adapter passes the reply on at the next tick of its latency timer; the wire
+    // itself is free from `done` on.
+    const Nanos delivered = LineClock::nextTick(done, m_options.adapterLatencyMs * kMillisecond);
+    if (!LineClock::waitUntil(delivered, m_stopFd))
         return false;
     m_terminal.send(*reply);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The board's main loop: reads the pty, cuts frames, answers them with the configured timing
-// (immediate, late, or at the wire time of 57600 baud) and hangs up when told to.
+// (immediate, late, or at the wire time of 57600 baud, held by a USB adapter's latency timer) and
+// hangs up when told to.
 #include "Board.h"
 #include "FrameReader.h"
 #include "LineClock.h"

@@ -20,6 +20,11 @@ public:
     {
         return static_cast<Nanos>(bytes) * kBitsPerByte * 1'000'000'000 / kBaud;
     }
+    // The first multiple of period at or after time: when a timer of that period next fires.
+    static constexpr Nanos nextTick(Nanos time, Nanos period)
+    {
+        return period > 0 ? (time + period - 1) / period * period : time;
+    }
     // Waits until the monotonic deadline: sleeps to an absolute time and spins the last
     // ~100 us. Long waits watch stopFd and return false as soon as it becomes readable.
     static bool waitUntil(Nanos deadline, int stopFd);

@@ -8,6 +8,7 @@ namespace Tavrik::Sim {
 namespace {
 
 constexpr long kMaxLateMs = 3'600'000;
+constexpr long kMaxAdapterLatencyMs = 255; // the largest latency timer a USB adapter takes
 
 std::optional<long> parseCount(std::string_view text, long maximum)
 {
@@ -43,7 +44,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv)
             result.error = text;
             return result;
         };
-        const bool takesValue = arg == "--link" || arg == "--trace" || arg == "--late" || arg == "--hangup-after";
+        const bool takesValue = arg == "--link" || arg == "--trace" || arg == "--late" || arg == "--adapter-latency" ||
+                                arg == "--hangup-after";
         if (inlineValue && !takesValue)
             return fail("option " + std::string(arg) + " takes no value");
 
@@ -70,6 +72,11 @@ ParsedOptions parseOptions(int argc, const char* const* argv)
                 if (!ms)
                     return fail("--late needs a number of milliseconds from 0 to 3600000");
                 options.lateMs = *ms;
+            } else if (arg == "--adapter-latency") {
+                const auto ms = parseCount(*value, kMaxAdapterLatencyMs);
+                if (!ms)
+                    return fail("--adapter-latency needs a number of milliseconds from 0 to 255");
+                options.adapterLatencyMs = *ms;
             } else {
                 const auto count = parseCount(*value, 1'000'000'000L);
                 if (!count)
@@ -93,6 +100,10 @@ std::string usageText()
            "  --trace FILE       write each frame received (\"> \") and reply sent (\"< \") to FILE\n"
            "  --line-rate        take the wire time of 57600 baud for every byte, both directions\n"
            "  --late MS          send every reply MS milliseconds late\n"
+           "  --adapter-latency MS\n"
+           "                     hold each reply until the next multiple of MS milliseconds, as the\n"
+           "                     latency timer of a USB serial adapter does (16 is a common default,\n"
+           "                     1 the low-latency setting; 0, the default, sends at once)\n"
            "  --nak              refuse acknowledged commands with \"$\", 0x15, CR (chip unchanged)\n"
            "  --silent           never answer (frames are still received and traced)\n"
            "  --garbage          answer with garbled bytes of the proper length\n"

@@ -11,6 +11,7 @@ struct Options
     std::string tracePath;           // --trace: frame trace file
     bool lineRate = false;           // --line-rate: 57600 baud byte times in both directions
     long lateMs = 0;                 // --late: every reply delayed by this many milliseconds
+    long adapterLatencyMs = 0;       // --adapter-latency: replies held until the next multiple of this
     bool nak = false;                // --nak: acknowledged commands are refused
     bool silent = false;             // --silent: nothing is ever answered
     bool garbage = false;            // --garbage: replies are garbled

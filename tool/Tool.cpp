@@ -38,6 +38,10 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
       m_link(std::move(ports)), m_commands(m_link)
 {
     m_link.setProgressSink([this](const QString& text) { m_reporting.setStatus(text); });
+    m_link.lowLatency().setNotice([this](const QString& text) {
+        m_reporting.setStatus(text);
+        m_reporting.log(text);
+    });
     const bool g1 = variant.isG1();
 
     if (!g1)

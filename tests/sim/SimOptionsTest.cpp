@@ -100,6 +100,24 @@ TEST(SimOptions, LineRateTakesTheWireTimeOfFrameAndReply)
     EXPECT_GE(std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count(), 48'780);
 }
 
+TEST(SimOptions, AdapterLatencyHoldsRepliesUntilTheTimersNextTick)
+{
+    // Each reply waits for a tick of the 100 ms timer; the next frame goes out after the reply
+    // came, so its reply waits for a later tick: after the first reply, three more exchanges
+    // reach three later ticks, more than two periods on.
+    SimSession board({"--adapter-latency", "100"});
+    ASSERT_TRUE(board.ready());
+    EXPECT_EQ(board.exchange("$T\r", 3), ack());
+    const auto firstReply = std::chrono::steady_clock::now();
+    EXPECT_EQ(board.exchange("$WC0B0042\r", 3), ack());
+    EXPECT_EQ(board.exchange("$RC0B\r", 6), "$0042\r");
+    // Two frames in one write: both replies leave at the same tick.
+    ASSERT_TRUE(board.port().send("$T\r$RC0B\r"));
+    EXPECT_EQ(board.port().receive(9, 3000), ack() + "$0042\r");
+    const auto elapsed = std::chrono::steady_clock::now() - firstReply;
+    EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 200);
+}
+
 TEST(SimOptions, PortSurvivesClosingAndReopening)
 {
     SimSession board;
@@ -168,11 +186,12 @@ TEST(SimOptions, CommandLine)
     };
     QByteArray usage;
     EXPECT_EQ(run({"--help"}, &usage), 0);
-    for (const char* option : {"--link", "--trace", "--line-rate", "--late", "--nak", "--silent", "--garbage",
-                               "--hangup-after", "--help"})
+    for (const char* option : {"--link", "--trace", "--line-rate", "--late", "--adapter-latency", "--nak", "--silent",
+                               "--garbage", "--hangup-after", "--help"})
         EXPECT_TRUE(usage.contains(option)) << option;
     for (const QStringList& bad : {QStringList{"--bogus"}, QStringList{"--late", "soon"}, QStringList{"--late"},
-                                   QStringList{"--hangup-after", "-1"}, QStringList{"--nak=1"}}) {
+                                   QStringList{"--hangup-after", "-1"}, QStringList{"--nak=1"},
+                                   QStringList{"--adapter-latency", "256"}, QStringList{"--adapter-latency"}}) {
         QByteArray output;
         EXPECT_EQ(run(bad, &output), 2) << bad.join(' ').toStdString();
         EXPECT_TRUE(output.isEmpty()) << "no device path on a bad command line";
