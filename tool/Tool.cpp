@@ -38,6 +38,8 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
       m_link(std::move(ports)), m_commands(m_link)
 {
     m_link.setProgressSink([this](const QString& text) { m_reporting.setStatus(text); });
+    // A timer tick that would talk to the board is skipped while an exchange waits.
+    m_timers.setBusyCheck([this] { return m_link.isBusy(); });
     const bool g1 = variant.isG1();
 
     if (!g1)
