@@ -146,6 +146,8 @@ bool ScriptRunner::runLine(const QString& rawLine, QString& error)
         m_out << "exit: " << (m_ended ? "ended" : "stays open") << '\n';
         return true;
     }
+    if (command == QLatin1String("tick"))
+        return tick(name, rest, error);
     if (name.isEmpty()) {
         error = QStringLiteral("unknown command '%1'").arg(trimmed);
         return false;
@@ -184,8 +186,6 @@ bool ScriptRunner::runLine(const QString& rawLine, QString& error)
     }
     if (command == QLatin1String("select"))
         return select(name, rest.trimmed(), error);
-    if (command == QLatin1String("tick"))
-        return tick(name, rest, error);
     error = QStringLiteral("unknown command '%1'").arg(command);
     return false;
 }

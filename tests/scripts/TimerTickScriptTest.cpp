@@ -153,7 +153,7 @@ TEST(TimerTickScript, TickNamesOneOfTheFourTimers)
     EXPECT_TRUE(ticked.run("tick Timer1\ntick Timer3\n  tick Timer4  ").isEmpty());
     EXPECT_EQ(ran, 1 + 3 + 4);
     const QString usage = QStringLiteral("error: tick takes Timer1, Timer2, Timer3 or Timer4");
-    for (const char* line : {"tick Timer5", "tick Timer0", "tick timer1", "tick Timer2 now", "tick List1(0)"})
+    for (const char* line : {"tick", "tick Timer5", "tick Timer0", "tick timer1", "tick Timer2 now", "tick List1(0)"})
         EXPECT_EQ(ticked.run(QLatin1String(line)), QStringList{usage}) << line;
     EXPECT_EQ(ran, 1 + 3 + 4);
 }
