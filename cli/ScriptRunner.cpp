@@ -146,6 +146,8 @@ bool ScriptRunner::runLine(const QString& rawLine, QString& error)
         m_out << "exit: " << (m_ended ? "ended" : "stays open") << '\n';
         return true;
     }
+    if (command == QLatin1String("tick"))
+        return tick(name, rest, error);
     if (name.isEmpty()) {
         error = QStringLiteral("unknown command '%1'").arg(trimmed);
         return false;
@@ -240,6 +242,18 @@ bool ScriptRunner::click(const QString& name, QString& error)
                         : QStringLiteral("unknown control '%1'").arg(name);
         return false;
     }
+    return true;
+}
+
+bool ScriptRunner::tick(const QString& name, const QString& rest, QString& error)
+{
+    static const QRegularExpression timerName(QStringLiteral("^Timer([1-4])$"));
+    const auto match = timerName.match(name);
+    if (!match.hasMatch() || !rest.trimmed().isEmpty()) {
+        error = QStringLiteral("tick takes Timer1, Timer2, Timer3 or Timer4");
+        return false;
+    }
+    m_tool.timers().byNumber(match.captured(1).toInt())->tick();
     return true;
 }
 

@@ -31,6 +31,8 @@ private:
     bool set(const QString& name, const QString& value, QString& error);
     bool click(const QString& name, QString& error);
     bool select(const QString& name, const QString& index, QString& error);
+    // One dispatch of a timer now, as its tick would run it.
+    bool tick(const QString& name, const QString& rest, QString& error);
 
     QTextStream& m_out;
     App::ScriptedShell m_shell;

@@ -2,7 +2,7 @@
 // (modulo 66) the byte count of a multi-byte read, the rest is the reply. Whatever the bytes, a
 // read succeeds exactly for "$", the right number of hex digits and CR, gives the value of those
 // digits, and leaves its target untouched when it fails; an acknowledgement is "$" and the echo,
-// and no acknowledgement ever passes for a read value.
+// and no acknowledgement ever passes for a read value or a refusal.
 #include "link/Frames.h"
 
 #include <array>
@@ -85,6 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool acknowledged = Frames::isAcknowledged(reply);
     require(acknowledged == (reply.size() >= 2 && reply[0] == '$' && reply[1] == Frames::Ack));
     require(Frames::isAcknowledged(reply, echo) == (reply.size() >= 2 && reply[0] == '$' && reply[1] == echo));
+    // A refusal is exactly the other answers that start with "$": never an acknowledgement.
+    require(Frames::isRefusal(reply, echo) == (reply.size() >= 2 && reply[0] == '$' && reply[1] != echo));
+    require(!(Frames::isRefusal(reply, echo) && Frames::isAcknowledged(reply, echo)));
 
     checkReadControl(reply);
     checkReadBytes(reply, count);

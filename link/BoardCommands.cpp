@@ -15,19 +15,40 @@ const QString ResetRadioText = QStringLiteral("Reset Radio...");
 const QString DeviceIdText = QStringLiteral("Set Device ID..");
 const QString OtpText = QStringLiteral("OTP program...");
 
-bool validCount(int count)
+using Verdict = SerialLink::Verdict;
+
+// A read reply: good when parse takes it, refused when the board says NAK.
+Verdict judgeRead(const QByteArray& reply, bool parsed)
 {
-    return count >= 0 && count <= Frames::MaxByteCount;
+    if (parsed)
+        return Verdict::Good;
+    return Frames::isReadRefusal(reply) ? Verdict::Refused : Verdict::Bad;
 }
 
 } // namespace
 
+bool BoardCommands::run(const QByteArray& frame, int awaited, const QString& progressText,
+                        const SerialLink::ReplyJudge& judge)
+{
+    m_last = m_link.exchange(frame, awaited, SerialLink::DefaultTimeoutMs, progressText, judge);
+    return m_last.ok();
+}
+
+bool BoardCommands::refuseCount(int count)
+{
+    if (count >= 0 && count <= Frames::MaxByteCount)
+        return false;
+    m_last = ExchangeResult{Outcome::Malformed, {}, 0};
+    return true;
+}
+
 bool BoardCommands::acknowledged(const QByteArray& frame, const QString& progressText, char echo)
 {
-    const auto isAcknowledged = [echo](const QByteArray& reply) { return Frames::isAcknowledged(reply, echo); };
-    return m_link.exchange(frame, SerialLink::DefaultAwaited, SerialLink::DefaultTimeoutMs, progressText,
-                           isAcknowledged)
-           == SerialLink::Outcome::Ok;
+    return run(frame, SerialLink::DefaultAwaited, progressText, [echo](const QByteArray& reply) {
+        if (Frames::isAcknowledged(reply, echo))
+            return Verdict::Good;
+        return Frames::isRefusal(reply, echo) ? Verdict::Refused : Verdict::Bad;
+    });
 }
 
 bool BoardCommands::acknowledged(const QByteArray& frame, const QString& progressText)
@@ -43,10 +64,10 @@ bool BoardCommands::WriteControlRegister(int address, int value)
 bool BoardCommands::ReadControlRegister(int address)
 {
     qint32 value = 0;
-    const auto parse = [&value](const QByteArray& reply) { return Frames::parseReadControl(reply, value); };
-    if (m_link.exchange(Frames::readControlRegister(address), Frames::ReadControlReplyLength,
-                        SerialLink::DefaultTimeoutMs, ReadControlText, parse)
-        != SerialLink::Outcome::Ok)
+    const auto parse = [&value](const QByteArray& reply) {
+        return judgeRead(reply, Frames::parseReadControl(reply, value));
+    };
+    if (!run(Frames::readControlRegister(address), Frames::ReadControlReplyLength, ReadControlText, parse))
         return false;
     LastReadValue = value;
     return true;
@@ -54,14 +75,12 @@ bool BoardCommands::ReadControlRegister(int address)
 
 bool BoardCommands::ReadBytesRegister(int address, int count)
 {
-    if (!validCount(count))
+    if (refuseCount(count))
         return false;
     std::array<quint8, Frames::MaxByteCount> bytes{};
     const auto data = std::span(bytes).first(size_t(count));
-    const auto parse = [data](const QByteArray& reply) { return Frames::parseReadBytes(reply, data); };
-    if (m_link.exchange(Frames::readBytesRegister(address, count), Frames::readBytesReplyLength(count),
-                        SerialLink::DefaultTimeoutMs, ReadControlText, parse)
-        != SerialLink::Outcome::Ok)
+    const auto parse = [data](const QByteArray& reply) { return judgeRead(reply, Frames::parseReadBytes(reply, data)); };
+    if (!run(Frames::readBytesRegister(address, count), Frames::readBytesReplyLength(count), ReadControlText, parse))
         return false;
     std::copy(data.begin(), data.end(), ByteScratch.begin());
     return true;
@@ -69,7 +88,7 @@ bool BoardCommands::ReadBytesRegister(int address, int count)
 
 bool BoardCommands::WriteBytesRegister(int address, int count)
 {
-    if (!validCount(count))
+    if (refuseCount(count))
         return false;
     return acknowledged(Frames::writeBytesRegister(address, std::span<const quint8>(ByteScratch).first(size_t(count))),
                         WriteBytesText);
@@ -77,7 +96,7 @@ bool BoardCommands::WriteBytesRegister(int address, int count)
 
 bool BoardCommands::WriteBytesRegister(int address, std::span<const int> values)
 {
-    if (!validCount(int(values.size())))
+    if (refuseCount(int(values.size())))
         return false;
     return acknowledged(Frames::writeBytesRegister(address, values), WriteBytesText);
 }

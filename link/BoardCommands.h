@@ -1,5 +1,6 @@
 #pragma once
-// Every command the board understands, each one exchange over the serial link.
+// Every command the board understands, each one exchange over the serial link; true on success,
+// and the last exchange's result tells the failures apart.
 #include "link/SerialLink.h"
 
 #include <array>
@@ -25,6 +26,9 @@ public:
     bool ProgramOTP(int value);
 
     SerialLink& link() { return m_link; }
+    // What the last command came to. A count the board cannot take sends nothing and reads
+    // Malformed with no bytes.
+    const ExchangeResult& lastResult() const { return m_last; }
 
     // Value of the last successful ReadControlRegister; kept when a read fails.
     qint32 LastReadValue = 0;
@@ -34,8 +38,11 @@ public:
 private:
     bool acknowledged(const QByteArray& frame, const QString& progressText);
     bool acknowledged(const QByteArray& frame, const QString& progressText, char echo);
+    bool run(const QByteArray& frame, int awaited, const QString& progressText, const SerialLink::ReplyJudge& judge);
+    bool refuseCount(int count);
 
     SerialLink& m_link;
+    ExchangeResult m_last;
 };
 
 } // namespace Tavrik::Link

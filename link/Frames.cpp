@@ -132,6 +132,16 @@ bool isAcknowledged(const QByteArray& reply, char echo)
     return reply.size() >= 2 && reply.at(0) == Start && reply.at(1) == echo;
 }
 
+bool isRefusal(const QByteArray& reply, char echo)
+{
+    return reply.size() >= 2 && reply.at(0) == Start && reply.at(1) != echo;
+}
+
+bool isReadRefusal(const QByteArray& reply)
+{
+    return reply.size() >= 2 && reply.at(0) == Start && reply.at(1) == Nak;
+}
+
 bool parseReadControl(const QByteArray& reply, qint32& value)
 {
     if (!hasReadShape(reply, ReadControlReplyLength - 2))

@@ -9,6 +9,7 @@ namespace Tavrik::Link::Frames {
 inline constexpr char Start = '$';
 inline constexpr char Cr = '\r';
 inline constexpr char Ack = 0x06;
+inline constexpr char Nak = 0x15;
 // Room of the multi-byte transfer buffer: no transfer carries more bytes.
 inline constexpr int MaxByteCount = 65;
 
@@ -30,6 +31,10 @@ constexpr int readBytesReplyLength(int count) { return 2 * count + 2; }
 
 // "$" then the expected echo byte.
 bool isAcknowledged(const QByteArray& reply, char echo = Ack);
+// The board's no to an acknowledged command: "$" then another byte than the expected echo.
+bool isRefusal(const QByteArray& reply, char echo = Ack);
+// The board's no to a read: "$" then NAK (a read reply carries digits, never an echo).
+bool isReadRefusal(const QByteArray& reply);
 // "$", the four value digits and CR; any other reply (short, an acknowledgement, a character that
 // is no hex digit) fails and leaves value untouched. Bytes after the CR are not examined.
 bool parseReadControl(const QByteArray& reply, qint32& value);

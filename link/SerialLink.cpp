@@ -119,17 +119,24 @@ void SerialLink::drainInput()
     m_port.clear(QSerialPort::Input);
 }
 
-bool SerialLink::exchange(const QByteArray& frame, int awaited, int timeoutMs, const QString& progressText)
+ExchangeResult SerialLink::exchange(const QByteArray& frame, int awaited, int timeoutMs, const QString& progressText,
+                                   const ReplyJudge& judge)
 {
-    const Outcome outcome = exchange(frame, awaited, timeoutMs, progressText, ReplyCheck());
-    return outcome != Outcome::Busy && outcome != Outcome::PortClosed;
+    if (m_listeners.empty())
+        return run(frame, awaited, timeoutMs, progressText, judge);
+    FrameRecord record{frame, {}, QDateTime::currentDateTimeUtc()};
+    QPointer<SerialLink> self(this);
+    record.result = run(frame, awaited, timeoutMs, progressText, judge);
+    if (self)
+        notify(record);
+    return record.result;
 }
 
-SerialLink::Outcome SerialLink::exchange(const QByteArray& frame, int awaited, int timeoutMs,
-                                         const QString& progressText, const ReplyCheck& check)
+ExchangeResult SerialLink::run(const QByteArray& frame, int awaited, int timeoutMs, const QString& progressText,
+                               const ReplyJudge& judge)
 {
     if (m_busy)
-        return Outcome::Busy;
+        return {Outcome::Busy, {}, 0};
     m_busy = true;
     if (!progressText.isEmpty() && m_progress)
         m_progress(progressText);
@@ -138,8 +145,10 @@ SerialLink::Outcome SerialLink::exchange(const QByteArray& frame, int awaited, i
     if (m_port.isOpen() && m_unclean) {
         waitForQuietLine();
         if (!self)
-            return Outcome::PortClosed;
+            return {Outcome::PortClosed, {}, 0};
     }
+    QElapsedTimer clock;
+    clock.start();
     if (m_port.isOpen()) {
         drainInput();
         if (m_port.write(TxBuffer) > 0)
@@ -149,26 +158,64 @@ SerialLink::Outcome SerialLink::exchange(const QByteArray& frame, int awaited, i
     if (m_port.isOpen()) {
         waitForReply(awaited, timeoutMs);
         if (!self)
-            return Outcome::PortClosed;
+            return {Outcome::PortClosed, {}, 0};
     }
     m_busy = false;
+    const qint64 elapsedUs = clock.nsecsElapsed() / 1000;
     if (!m_port.isOpen()) {
         // Nothing can come any more: fail at once instead of waiting for the timeout.
         RxBuffer.clear();
-        return Outcome::PortClosed;
+        return {Outcome::PortClosed, {}, elapsedUs};
     }
     Getdata();
     const bool complete = RxBuffer.size() >= awaited;
-    const bool passed = check ? check(RxBuffer) : complete;
+    const Verdict verdict = judge ? judge(RxBuffer) : (complete ? Verdict::Good : Verdict::Bad);
+    const bool passed = verdict == Verdict::Good;
     // A bad reply, a short one or one with bytes to spare leaves the line in doubt: more may be on
     // its way, and it must not be taken for the next frame's reply.
     m_unclean = !passed || RxBuffer.size() != awaited;
     m_replyOwed = m_unclean && RxBuffer.isEmpty();
     if (!m_unclean)
         m_boardSilent = false;
-    if (passed)
-        return Outcome::Ok;
-    return complete ? Outcome::Malformed : Outcome::NoReply;
+    Outcome outcome = Outcome::Ok;
+    if (verdict == Verdict::Refused)
+        outcome = Outcome::Refused;
+    else if (!passed)
+        outcome = complete ? Outcome::Malformed : Outcome::NoReply;
+    return {outcome, RxBuffer, elapsedUs};
+}
+
+int SerialLink::addFrameListener(FrameListener listener)
+{
+    const int id = m_nextListenerId++;
+    m_listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void SerialLink::removeFrameListener(int id)
+{
+    std::erase_if(m_listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void SerialLink::notify(const FrameRecord& record)
+{
+    // A listener may add or remove listeners: each one present now is told once, unless removed
+    // before its turn.
+    std::vector<int> ids;
+    ids.reserve(m_listeners.size());
+    for (const auto& entry : m_listeners)
+        ids.push_back(entry.first);
+    QPointer<SerialLink> self(this);
+    for (const int id : ids) {
+        const auto found = std::find_if(m_listeners.begin(), m_listeners.end(),
+                                        [id](const auto& entry) { return entry.first == id; });
+        if (found == m_listeners.end())
+            continue;
+        const FrameListener listener = found->second;
+        listener(record);
+        if (!self)
+            return;
+    }
 }
 
 void SerialLink::waitForQuietLine()

@@ -1,6 +1,7 @@
 #pragma once
 // The serial port to the board and the frame exchange: drain, write, bounded wait, drain, one
 // exchange at a time; after a failed exchange the next frame waits for a quiet line.
+#include "link/ExchangeResult.h"
 #include "link/LowLatency.h"
 #include "link/PortDirectory.h"
 
@@ -9,6 +10,8 @@
 #include <QSerialPort>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace Tavrik::Link {
 
@@ -23,15 +26,13 @@ public:
     static constexpr int QuietMs = 20;
     static constexpr int QuietLimitMs = 200;
 
-    enum class Outcome {
-        Ok,         // the reply passed the caller's check
-        Busy,       // another exchange is still waiting; nothing was sent
-        PortClosed, // the port is closed or went away; nothing more can come
-        NoReply,    // fewer bytes than awaited came within the timeout, and they do not pass
-        Malformed,  // enough bytes came, but they do not pass the check
-    };
-    // Tells whether the bytes drained after the wait are a good reply to the frame.
-    using ReplyCheck = std::function<bool(const QByteArray& reply)>;
+    using Outcome = Link::Outcome;
+    // How a judge sees the bytes drained after the wait: the reply the frame wants, a refusal of
+    // the frame, or anything else (short, garbled, a reply of the wrong kind).
+    enum class Verdict { Good, Refused, Bad };
+    using ReplyJudge = std::function<Verdict(const QByteArray& reply)>;
+    // Told of every exchange, after it ended (a refused one too).
+    using FrameListener = std::function<void(const FrameRecord& record)>;
 
     explicit SerialLink(PortDirectory directory, QObject* parent = nullptr);
     ~SerialLink() override;
@@ -55,15 +56,17 @@ public:
     bool Getdata();
 
     // Runs one exchange: progress text, drain, write, wait for `awaited` bytes or more than
-    // `timeoutMs`, drain into RxBuffer. Returns false without sending anything when another
-    // exchange is still waiting (a timer tick during a wait), and false at once when the port is
-    // closed or goes away; otherwise the caller judges RxBuffer (and calls markUnclean() when it
-    // finds the reply bad).
-    bool exchange(const QByteArray& frame, int awaited, int timeoutMs, const QString& progressText);
-    // The same exchange, judged by check. A closed port fails at once, without a wait.
-    Outcome exchange(const QByteArray& frame, int awaited, int timeoutMs, const QString& progressText,
-                     const ReplyCheck& check);
+    // `timeoutMs`, drain into RxBuffer, judge. Busy without sending anything when another exchange
+    // is still waiting (a timer tick during a wait); PortClosed at once, without a wait, when the
+    // port is closed or goes away. Without a judge a reply is good when `awaited` bytes came.
+    ExchangeResult exchange(const QByteArray& frame, int awaited, int timeoutMs, const QString& progressText,
+                            const ReplyJudge& judge = {});
+    // True while an exchange waits for its reply (or for a quiet line).
     bool isBusy() const { return m_busy; }
+
+    // Any number of listeners (a trace, tests); the id removes one again.
+    int addFrameListener(FrameListener listener);
+    void removeFrameListener(int id);
 
     // The last reply was bad or incomplete: the next exchange first waits for a quiet line and
     // drops what came before, so a late reply is never taken for the next frame's.
@@ -84,6 +87,9 @@ public:
 
 private:
     bool openPath(const QString& path);
+    ExchangeResult run(const QByteArray& frame, int awaited, int timeoutMs, const QString& progressText,
+                       const ReplyJudge& judge);
+    void notify(const FrameRecord& record);
     void drainInput();
     void waitForReply(int awaited, int timeoutMs);
     void waitForQuietLine();
@@ -101,6 +107,8 @@ private:
     std::function<void(const QString&)> m_progress;
     qint64 m_bytesSent = 0;
     qint64 m_bytesReceived = 0;
+    std::vector<std::pair<int, FrameListener>> m_listeners;
+    int m_nextListenerId = 1;
 };
 
 } // namespace Tavrik::Link

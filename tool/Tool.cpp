@@ -42,6 +42,8 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
         m_reporting.setStatus(text);
         m_reporting.log(text);
     });
+    // A timer tick that would talk to the board is skipped while an exchange waits.
+    m_timers.setBusyCheck([this] { return m_link.isBusy(); });
     const bool g1 = variant.isG1();
 
     if (!g1)

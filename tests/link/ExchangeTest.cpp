@@ -1,9 +1,11 @@
 // Exchanges over a real pty: against the virtual board and an in-process fake board.
 #include "Connected.h"
+#include "app/Timers.h"
 #include "link/Frames.h"
 #include "link/PortScanner.h"
 #include "support/EventLoop.h"
 #include "support/FakeBoard.h"
+#include "support/LinkPrinters.h"
 #include "support/SimProcess.h"
 
 #include <QTimer>
@@ -17,15 +19,17 @@ using Testing::SimProcess;
 
 namespace {
 
-using Outcome = Link::SerialLink::Outcome;
+using Link::Outcome;
+using Verdict = Link::SerialLink::Verdict;
 
 // Runs one acknowledged exchange and tells whether the event loop got to run during it.
 Outcome probeWithoutEvents(Link::SerialLink& link, bool& eventsRan)
 {
     bool ticked = false;
     QTimer::singleShot(0, [&ticked] { ticked = true; });
-    const Outcome outcome = link.exchange(Link::Frames::testDevice(), 3, 50, QString(),
-                                          [](const QByteArray& reply) { return Link::Frames::isAcknowledged(reply); });
+    const Outcome outcome = link.exchange(Link::Frames::testDevice(), 3, 50, QString(), [](const QByteArray& reply) {
+                                    return Link::Frames::isAcknowledged(reply) ? Verdict::Good : Verdict::Bad;
+                                }).outcome;
     eventsRan = ticked;
     Testing::runEventLoop(0);  // lets the zero timer go off while ticked still lives
     return outcome;
@@ -92,20 +96,155 @@ TEST(Exchange, LateReplyFailsAndIsDroppedBeforeTheNextFrame)
     EXPECT_TRUE(board.link.RxBuffer.isEmpty()) << "the stale reply must not count for the next frame";
 }
 
-TEST(Exchange, FailedRepliesReturnFalse)
+TEST(Exchange, OutcomesOfTheVirtualBoardsFaultsAreToldApart)
 {
-    for (const char* fault : {"--nak", "--silent", "--garbage"}) {
-        SimProcess sim({fault});
+    const QByteArray garbledAck("\xDB\xF9\xF2"); // "$", ACK, CR bit-inverted
+    const struct
+    {
+        const char* fault;
+        Outcome write;
+        QByteArray writeReply;
+        Outcome read;
+    } cases[] = {
+        {"", Outcome::Ok, "$\x06\r", Outcome::Ok},
+        {"--nak", Outcome::Refused, "$\x15\r", Outcome::Ok}, // a NAK answers acknowledged commands only
+        {"--silent", Outcome::NoReply, "", Outcome::NoReply},
+        {"--garbage", Outcome::Malformed, garbledAck, Outcome::Malformed},
+    };
+    for (const auto& c : cases) {
+        SimProcess sim(*c.fault ? QStringList{c.fault} : QStringList{});
         ASSERT_TRUE(sim.started());
         Connected board(sim.devicePath());
         ASSERT_TRUE(board.opened);
-        EXPECT_FALSE(board.commands.WriteControlRegister(0x01, 0x60)) << fault;
-        if (QByteArray(fault) == "--nak")
-            continue;  // a NAK answers acknowledged commands only; reads carry data
-        board.commands.LastReadValue = 42;
-        EXPECT_FALSE(board.commands.ReadControlRegister(0x01)) << fault;
-        EXPECT_EQ(board.commands.LastReadValue, 42) << fault;
+        auto& commands = board.commands;
+        EXPECT_EQ(commands.WriteControlRegister(0x01, 0x60), c.write == Outcome::Ok) << c.fault;
+        EXPECT_EQ(commands.lastResult().outcome, c.write) << c.fault;
+        EXPECT_EQ(commands.lastResult().bytes, c.writeReply) << c.fault;
+        if (c.write == Outcome::NoReply) {
+            EXPECT_GE(commands.lastResult().elapsedUs, 50'000) << "the whole wait passed";
+        }
+
+        commands.LastReadValue = 42;
+        EXPECT_EQ(commands.ReadControlRegister(0x01), c.read == Outcome::Ok) << c.fault;
+        EXPECT_EQ(commands.lastResult().outcome, c.read) << c.fault;
+        if (c.read != Outcome::Ok) {
+            EXPECT_EQ(commands.LastReadValue, 42) << c.fault << ": a failed read keeps the value";
+        }
     }
+}
+
+TEST(Exchange, RefusalsAreTheWellFormedNoesOnly)
+{
+    FakeBoard fake;
+    Connected board(fake.devicePath());
+    ASSERT_TRUE(board.opened);
+    auto& commands = board.commands;
+    enum Command { Write, Read, ReadBytes };
+    const struct
+    {
+        Command command;
+        QByteArray reply;
+        Outcome outcome;
+    } cases[] = {
+        {Write, "$\x06\r", Outcome::Ok},
+        {Write, "$\x15\r", Outcome::Refused},
+        {Write, "$\x07\r", Outcome::Refused},   // any other byte than the echo is a no
+        {Write, "$\x15", Outcome::Refused},     // short of the CR, still a whole answer
+        {Write, "$", Outcome::NoReply},
+        {Write, "", Outcome::NoReply},
+        {Write, "#\x06\r", Outcome::Malformed},
+        {Read, "$009C\r", Outcome::Ok},
+        {Read, "$\x15\r", Outcome::Refused},
+        {Read, "$\x06\r", Outcome::NoReply},    // an acknowledgement is no refusal, and no read reply
+        {Read, "$00G1\r", Outcome::Malformed},
+        {ReadBytes, "$0102\r", Outcome::Ok},
+        {ReadBytes, "$\x15\r", Outcome::Refused},
+        {ReadBytes, "$01\r\r\r", Outcome::Malformed},
+    };
+    for (const auto& c : cases) {
+        fake.setReply(c.reply);
+        commands.LastReadValue = -1;
+        commands.ByteScratch.fill(0xEE);
+        bool ok = false;
+        switch (c.command) {
+        case Write:
+            ok = commands.WriteControlRegister(0x01, 0x60);
+            break;
+        case Read:
+            ok = commands.ReadControlRegister(0x1E);
+            EXPECT_EQ(commands.LastReadValue, ok ? 156 : -1) << c.reply.toHex().toStdString();
+            break;
+        case ReadBytes:
+            ok = commands.ReadBytesRegister(0x36, 2);
+            EXPECT_EQ(commands.ByteScratch[0], ok ? 0x01 : 0xEE) << c.reply.toHex().toStdString();
+            break;
+        }
+        EXPECT_EQ(ok, c.outcome == Outcome::Ok) << c.reply.toHex().toStdString();
+        EXPECT_EQ(commands.lastResult().outcome, c.outcome) << c.reply.toHex().toStdString();
+        EXPECT_EQ(commands.lastResult().bytes, c.reply) << c.reply.toHex().toStdString();
+    }
+
+    const qsizetype sent = fake.frames().size();
+    EXPECT_FALSE(commands.WriteBytesRegister(0x05, 66));
+    EXPECT_EQ(commands.lastResult().outcome, Outcome::Malformed) << "a count past ByteScratch";
+    EXPECT_TRUE(commands.lastResult().bytes.isEmpty());
+    EXPECT_EQ(fake.frames().size(), sent);
+}
+
+TEST(Exchange, EveryListenerIsToldOfEveryExchange)
+{
+    FakeBoard fake;
+    fake.setReply("$\x06\r");
+    fake.setReplyFor("$RC", "$0012\r");
+    fake.setReplyFor("$WS", "$\x15\r");
+    Connected board(fake.devicePath());
+    ASSERT_TRUE(board.opened);
+    QList<Link::FrameRecord> first;
+    QList<Link::FrameRecord> second;
+    const int firstId = board.link.addFrameListener([&](const Link::FrameRecord& r) { first << r; });
+    const int secondId = board.link.addFrameListener([&](const Link::FrameRecord& r) { second << r; });
+
+    const QDateTime before = QDateTime::currentDateTimeUtc();
+    EXPECT_TRUE(board.commands.TestDevice());
+    EXPECT_TRUE(board.commands.ReadControlRegister(0x0B));
+    EXPECT_FALSE(board.commands.WriteStrobeCommand(0x02));
+    board.link.removeFrameListener(secondId);
+    EXPECT_TRUE(board.commands.WriteControlRegister(0x0B, 0x01));
+
+    ASSERT_EQ(first.size(), 4);
+    ASSERT_EQ(second.size(), 3) << "a removed listener hears no more";
+    const struct
+    {
+        QByteArray frame;
+        QByteArray reply;
+        Outcome outcome;
+    } expected[] = {
+        {"$T\r", "$\x06\r", Outcome::Ok},
+        {"$RC0B\r", "$0012\r", Outcome::Ok},
+        {"$WS02\r", "$\x15\r", Outcome::Refused},
+        {"$WC0B0001\r", "$\x06\r", Outcome::Ok},
+    };
+    for (int i = 0; i < first.size(); ++i) {
+        const auto& record = first.at(i);
+        EXPECT_EQ(record.frame, expected[i].frame) << i;
+        EXPECT_EQ(record.result.bytes, expected[i].reply) << i;
+        EXPECT_EQ(record.result.outcome, expected[i].outcome) << i;
+        EXPECT_GT(record.result.elapsedUs, 0) << i;
+        EXPECT_GE(record.startedAt, i == 0 ? before : first.at(i - 1).startedAt) << i;
+        if (i < second.size()) {
+            EXPECT_EQ(second.at(i).frame, record.frame) << i;
+        }
+    }
+
+    // A listener that removes another one during a notice: the removed one is not told.
+    int late = 0;
+    int lateId = 0;
+    board.link.addFrameListener([&](const Link::FrameRecord&) { board.link.removeFrameListener(lateId); });
+    lateId = board.link.addFrameListener([&](const Link::FrameRecord&) { ++late; });
+    board.link.removeFrameListener(firstId);
+    EXPECT_TRUE(board.commands.TestDevice());
+    EXPECT_EQ(late, 0);
+    EXPECT_EQ(first.size(), 4);
 }
 
 TEST(Exchange, ShortRepliesFailWithoutHalfParsedValues)
@@ -162,28 +301,77 @@ TEST(Exchange, HangUpClosesTheLinkAndLaterFramesFailAtOnce)
     EXPECT_TRUE(board.link.RxBuffer.isEmpty());
 }
 
-TEST(Exchange, TimerTickDuringAWaitNeverInterleavesFrames)
+TEST(Exchange, AnExchangeInsideAnothersWaitIsRefusedAsBusy)
 {
-    SimProcess sim({"--late", "10"});  // well inside the 50 ms wait
+    SimProcess sim({"--late", "20"});  // well inside the 50 ms wait
     ASSERT_TRUE(sim.started());
     Connected board(sim.devicePath());
     ASSERT_TRUE(board.opened);
+    QList<Link::FrameRecord> heard;
+    board.link.addFrameListener([&](const Link::FrameRecord& record) { heard << record; });
 
+    // Each tick tries a read of its own, without asking first whether the link is free.
     int ticks = 0;
-    int refused = 0;
+    QList<Outcome> nested;
+    QList<bool> returned;
+    board.commands.LastReadValue = 42;
     QTimer poll;
     poll.setInterval(2);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         ++ticks;
-        if (board.link.isBusy() || !board.commands.ReadControlRegister(0x00))
-            ++refused;
+        returned << board.commands.ReadControlRegister(0x00);
+        nested << board.commands.lastResult().outcome;
     });
     poll.start();
     EXPECT_TRUE(board.commands.WriteControlRegister(0x15, 0xC5));
     poll.stop();
-    EXPECT_GT(ticks, 0) << "the wait lets timers tick";
-    EXPECT_EQ(refused, ticks);
+
+    ASSERT_GT(ticks, 0) << "the wait lets timers tick";
+    EXPECT_EQ(nested, QList<Outcome>(ticks, Outcome::Busy));
+    EXPECT_EQ(returned, QList<bool>(ticks, false));
+    EXPECT_EQ(board.commands.LastReadValue, 42);
+    EXPECT_EQ(board.commands.lastResult().outcome, Outcome::Ok) << "the outer exchange ends last";
+    EXPECT_EQ(board.link.TxBuffer, QByteArray("$WC1500C5\r"));
+    EXPECT_EQ(board.status, QStringLiteral("Write Control Register...")) << "a refused read shows no progress";
     EXPECT_EQ(sim.framesReceived(), QStringList{"$WC1500C5\\r"});
+
+    // The listeners hear the refusals first (they end inside the wait), then the write.
+    ASSERT_EQ(heard.size(), ticks + 1);
+    for (int i = 0; i < ticks; ++i) {
+        EXPECT_EQ(heard.at(i).frame, QByteArray("$RC00\r")) << i;
+        EXPECT_EQ(heard.at(i).result.outcome, Outcome::Busy) << i;
+        EXPECT_TRUE(heard.at(i).result.bytes.isEmpty()) << i;
+    }
+    EXPECT_EQ(heard.last().result.outcome, Outcome::Ok);
+    EXPECT_GE(heard.last().result.elapsedUs, 20'000) << "the reply came late";
+}
+
+TEST(Exchange, ATimerTickDuringAWaitRunsNothing)
+{
+    FakeBoard fake;
+    fake.setReply("$\x06\r");
+    fake.setReplyDelay(20);  // well inside the 50 ms wait
+    Connected board(fake.devicePath());
+    ASSERT_TRUE(board.opened);
+
+    App::Timers timers;
+    timers.setBusyCheck([&] { return board.link.isBusy(); });
+    int talking = 0;
+    int quiet = 0;
+    timers.Timer1.onTick([&] { ++talking; }, App::TalksToBoard::Yes);
+    timers.Timer3.onTick([&] { ++quiet; });
+    for (App::Timer* timer : {&timers.Timer1, &timers.Timer3}) {
+        timer->setInterval(2);
+        timer->setEnabled(true);
+    }
+    EXPECT_TRUE(board.commands.WriteControlRegister(0x15, 0xC5));
+    EXPECT_EQ(talking, 0) << "no handler that talks to the board runs inside the wait";
+    EXPECT_GT(timers.Timer1.skippedTicks(), 0);
+    EXPECT_GT(quiet, 0) << "a handler that does not talk to the board still runs";
+    EXPECT_EQ(timers.Timer3.skippedTicks(), 0);
+
+    Testing::runEventLoop(30);
+    EXPECT_GT(talking, 0) << "with the link free the ticks run again";
 }
 
 TEST(Exchange, MissingOrClosedPortFailsQuietly)

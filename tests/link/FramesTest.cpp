@@ -54,6 +54,32 @@ TEST(Frames, AcknowledgementNeedsDollarAndEcho)
     EXPECT_FALSE(Frames::isAcknowledged(QByteArray()));
 }
 
+TEST(Frames, ARefusalIsDollarAndAnotherByteThanTheEcho)
+{
+    const struct
+    {
+        QByteArray reply;
+        char echo;
+        bool refusal;     // to an acknowledged command
+        bool readRefusal; // to a read
+    } cases[] = {
+        {"$\x15\r", Frames::Ack, true, true},
+        {"$\x15", Frames::Ack, true, true},
+        {"$\x07\r", Frames::Ack, true, false},
+        {"$0", Frames::Ack, true, false},
+        {"$\x06\r", Frames::Ack, false, false},
+        {"$\x07\r", 0x07, false, false}, // the echo the link expects now
+        {"$\x06\r", 0x07, true, false},
+        {"$", Frames::Ack, false, false},
+        {"#\x15\r", Frames::Ack, false, false},
+        {"", Frames::Ack, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Frames::isRefusal(c.reply, c.echo), c.refusal) << c.reply.toHex().constData();
+        EXPECT_EQ(Frames::isReadRefusal(c.reply), c.readRefusal) << c.reply.toHex().constData();
+    }
+}
+
 TEST(Frames, ReadRegisterTakesOnlyTheExactShapeOfAReadReply)
 {
     struct Case
