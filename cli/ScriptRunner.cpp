@@ -281,7 +281,7 @@ bool ScriptRunner::select(const QString& name, const QString& index, QString& er
 std::optional<QString> ScriptRunner::valueOf(const QString& fullName)
 {
     // "NAME:visible", "NAME:enabled", "NAME:color", "NAME:caption", "NAME:line(i)", "NAME:count" ask for one property.
-    const int colon = fullName.indexOf(QLatin1Char(':'));
+    const qsizetype colon = fullName.indexOf(QLatin1Char(':'));
     const QString name = colon < 0 ? fullName : fullName.left(colon);
     const QString property = colon < 0 ? QString() : fullName.mid(colon + 1);
     Control* control = m_tool.controls().resolve(name);

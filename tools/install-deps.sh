@@ -2,10 +2,12 @@
 # Installs the Debian packages the build, the tests and the desktop programs need (only the missing ones).
 set -euo pipefail
 
+# The compilers and build tools (clang builds the tests with the sanitizers and libFuzzer), Qt with
+# what its CMake files look for, GoogleTest, and Xvfb for running the windows without a display.
 packages=(
-  build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev qt6-serialport-dev qt6-charts-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  build-essential cmake ninja-build ccache
+  qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
+  libgtest-dev
   clang libclang-rt-dev
   xvfb xauth
 )
