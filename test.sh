@@ -12,6 +12,10 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 echo "== Build (clang, sanitizers, warnings as errors)"
+# A build folder made by another compiler starts afresh.
+if [ -f build/test/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang' build/test/CMakeCache.txt; then
+  rm -rf build/test
+fi
 CC=clang CXX=clang++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIK_WERROR=ON \
   -DTAVRIK_SANITIZE=ON -DTAVRIK_FUZZ=ON
 cmake --build build/test -j "$jobs"
