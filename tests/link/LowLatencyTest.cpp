@@ -1,5 +1,6 @@
 // Low-latency mode of a serial port: what is asked of the driver, what goes back at the close,
 // when a slow USB adapter is reported; the Linux driver's look-ups; and the link on a pty.
+#include "link/BoardCommands.h"
 #include "link/LowLatency.h"
 #include "link/SerialLink.h"
 #include "support/SimProcess.h"
@@ -187,7 +188,8 @@ TEST(LowLatency, LinkOnAPtyOpensAndTalksAsBefore)
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(link.open()) << link.openError().toStdString();
         EXPECT_FALSE(link.lowLatency().holdsFlags());
-        ASSERT_TRUE(link.exchange("$T\r", 3, 50, QString()));
+        Link::BoardCommands commands(link);
+        ASSERT_TRUE(commands.TestDevice());
         EXPECT_EQ(link.RxBuffer, QByteArray("$\x06\r"));
         link.close();
     }
