@@ -4,21 +4,17 @@
 
 namespace Tavrik::Fields {
 
-namespace {
-
-constexpr int CodeRegister = 0x20;
-constexpr int DaspRegister = 0x2A;
-constexpr int RompRegister = 0x38;
-
-} // namespace
+using Registers::CodeIRegister;
+using Registers::DaspRegister;
+using Registers::RompRegister;
 
 ControlRefresh::ControlRefresh(FieldControls& controls, Registers::RegisterFile& registers)
     : m_controls(controls), m_registers(registers)
 {
     const FieldCatalogue& catalogue = controls.catalogue();
     for (int reg = 0; reg < Registers::RegisterCount; ++reg) {
-        if (reg == CodeRegister || reg == DaspRegister || reg == RompRegister) {
-            const PagedSource source = reg == CodeRegister   ? PagedSource::CodePages
+        if (reg == CodeIRegister || reg == DaspRegister || reg == RompRegister) {
+            const PagedSource source = reg == CodeIRegister  ? PagedSource::CodePages
                                        : reg == DaspRegister ? PagedSource::DaspPages
                                                              : PagedSource::RompPages;
             m_steps.push_back({-1, source, {}});

@@ -2,6 +2,7 @@
 
 #include "app/Prompts.h"
 #include "controls/Button.h"
+#include "fields/PageLayout.h"
 
 #include <numeric>
 
@@ -54,16 +55,16 @@ std::vector<LoadAll::Step> LoadAll::plan() const
     addRegisters(steps, 6, 31);
     for (int entry = 0; entry < 32; ++entry)
         steps.push_back({PageWriter::pageFrameCount(),
-                         pageName(PageWriter::codeRegister(entry), PageWriter::codePage(entry)),
+                         pageName(PageLayout::codeRegister(entry), PageLayout::codePage(entry)),
                          [this, entry] { return m_pages.Cmd_DSSS_W(entry); }});
     addRegisters(steps, 35, 41);
     for (int page = 0; page <= 12; ++page)
-        steps.push_back({PageWriter::pageFrameCount(), pageName(PageWriter::DaspRegister, page),
+        steps.push_back({PageWriter::pageFrameCount(), pageName(Registers::DaspRegister, page),
                          [this, page] { return m_pages.writeDaspPage(page); }});
     addRegisters(steps, 43, 55);
     // Page 8 goes out with page 7.
     for (int page : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11})
-        steps.push_back({PageWriter::rompFrameCount(page), pageName(PageWriter::RompRegister, page),
+        steps.push_back({PageWriter::rompFrameCount(page), pageName(Registers::RompRegister, page),
                          [this, page] { return m_pages.writeRompPage(page); }});
     addRegisters(steps, 57, 63);
     return steps;

@@ -81,23 +81,6 @@ PageComposer::PageComposer(PageFieldControls& controls, Registers::RegisterFile&
     }
 }
 
-std::span<int> PageComposer::bankOf(Registers::RegisterFile& registers, FieldBank bank)
-{
-    switch (bank) {
-    case FieldBank::CodePage:
-        return registers.CodePageBank;
-    case FieldBank::Dsss9:
-        return registers.Dsss9Bank;
-    case FieldBank::DaspPage:
-        return registers.DaspPageBank;
-    case FieldBank::RompPage:
-        return registers.RompPageBank;
-    case FieldBank::Register:
-        break;
-    }
-    return {};
-}
-
 PageComposer::PagePlan& PageComposer::plan(FieldBank bank, int page)
 {
     return m_plans[size_t(firstPlan(bank) + page)];
@@ -122,7 +105,7 @@ bool PageComposer::runPage(PagePlan& pagePlan, bool limitStep)
 {
     if (limitStep && !applyLimits(pagePlan))
         return false;
-    bankOf(m_registers, pagePlan.bank)[size_t(pagePlan.page)] = compose(pagePlan);
+    m_registers.image.store(PageLayout::imagePart(pagePlan.bank), pagePlan.page, compose(pagePlan));
     // A page is saved with the configuration like any register.
     m_registers.F_ConfigChanged = true;
     for (const int follower : pagePlan.followers)
@@ -168,7 +151,8 @@ int PageComposer::compose(const PagePlan& pagePlan) const
 void PageComposer::showLabel(const PagePlan& pagePlan)
 {
     if (Controls::Label* label = m_controls.label(pagePlan.bank, pagePlan.page))
-        label->setCaption(PageLayout::labelText(bankOf(m_registers, pagePlan.bank)[size_t(pagePlan.page)]));
+        label->setCaption(
+            PageLayout::labelText(m_registers.image.at(PageLayout::imagePart(pagePlan.bank), pagePlan.page)));
 }
 
 void PageComposer::runDsss9(int number)

@@ -13,10 +13,6 @@ namespace Tavrik::Fields {
 class PageWriter
 {
 public:
-    static constexpr int DaspRegister = 0x2A;
-    static constexpr int RompRegister = 0x38;
-    static constexpr int PageSelectRegister = 0x35;
-
     // Cmd_Click of the dispatcher: true when the board took the write.
     using RegisterWriter = std::function<bool(int address)>;
 
@@ -36,10 +32,6 @@ public:
     // Frames each writer sends: the page selection and the page byte (or burst); ROMP page 7 twice that.
     static int pageFrameCount() { return 2; }
     static int rompFrameCount(int page) { return page == 7 ? 2 * pageFrameCount() : pageFrameCount(); }
-
-    // Register and page of a code entry.
-    static int codeRegister(int entry);
-    static int codePage(int entry);
 
     // The page selection before a page is written or read: the page into the high nibble of 0x35,
     // which Cmd_Click then writes.

@@ -65,11 +65,7 @@ ConfigData ConfigFile::current() const
     ConfigData data;
     readTexts(data.frequencies, m_frequencies);
     readTexts(data.idCode, m_idCode);
-    data.registers = m_registers.Value;
-    data.codePages = m_registers.CodePageBank;
-    data.dsss9 = m_registers.Dsss9Bank;
-    data.daspPages = m_registers.DaspPageBank;
-    data.rompPages = m_registers.RompPageBank;
+    data.image = m_registers.image;
     readTexts(data.keyData, m_keyData);
     readTexts(data.fcb, m_fcb);
     readTexts(data.addressId, m_addressId);
@@ -155,11 +151,8 @@ void ConfigFile::apply(const ConfigData& data)
     for (size_t i = 0; i < m_frequencies.size(); ++i)
         m_frequencies[i]->setText(data.frequencies[i]);
     setTextsDownward(m_idCode, data.idCode);
-    m_registers.Value = data.registers;
-    m_registers.CodePageBank = data.codePages;
-    m_registers.Dsss9Bank = data.dsss9;
-    m_registers.DaspPageBank = data.daspPages;
-    m_registers.RompPageBank = data.rompPages;
+    // Registers first, then the banks; each changed register shows its new value in the map at once.
+    m_registers.image = data.image;
     setTextsDownward(m_keyData, data.keyData);
     setTextsDownward(m_fcb, data.fcb);
     for (size_t i = 0; i < m_addressId.size(); ++i)

@@ -39,13 +39,10 @@ RegisterListExport::RegisterListExport(Controls::ControlSet& controls, Registers
 RegisterListInput RegisterListExport::current() const
 {
     RegisterListInput input;
-    input.registers = m_registers.Value;
+    input.image = m_registers.image;
     readTexts(input.idCode, m_idCode);
     input.channel = m_channel.text();
-    input.codePages = m_registers.CodePageBank;
-    input.daspPages = m_registers.DaspPageBank;
     readTexts(input.keyData, m_keyData);
-    input.rompPages = m_registers.RompPageBank;
     readTexts(input.fcb, m_fcb);
     return input;
 }

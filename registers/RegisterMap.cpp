@@ -40,13 +40,13 @@ RegisterMap::RegisterMap(Controls::ControlSet& controls, RegisterFile& file, App
         m_readLists[size_t(k)]->onClick([this, k] { List4_Click(k); });
     }
     m_file.setListRefresher([this](int address) { RefreshRegisterListEntry(address); });
-    m_file.setValueListener([this](int address) { renewRegisterLine(address); });
+    m_valueListener = m_file.addValueListener([this](int address) { renewRegisterLine(address); });
 }
 
 RegisterMap::~RegisterMap()
 {
     m_file.setListRefresher({});
-    m_file.setValueListener({});
+    m_file.removeValueListener(m_valueListener);
 }
 
 void RegisterMap::build()

@@ -91,6 +91,7 @@ private:
     AddressHandler m_showEditorPage;
     AddressHandler m_write;
     AddressHandler m_read;
+    int m_valueListener = 0;
     bool m_refreshing = false;
 };
 

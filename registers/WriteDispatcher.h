@@ -6,6 +6,7 @@
 #include "controls/ControlSet.h"
 #include "controls/TextField.h"
 #include "link/BoardCommands.h"
+#include "registers/RegisterAddresses.h"
 #include "registers/RegisterFile.h"
 
 #include <functional>
@@ -34,7 +35,10 @@ public:
 
 private:
     bool writeFifoEndPointer();
-    static bool isBlock(int address) { return address == 0x06 || address == 0x36 || address == 0x3D; }
+    static bool isBlock(int address)
+    {
+        return address == IdDataRegister || address == KeyDataRegister || address == FcbRegister;
+    }
     // The older board's "Write" button of the frame "Reset ": the eight bit boxes as one byte.
     void writeResetBits();
 

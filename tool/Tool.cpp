@@ -130,7 +130,7 @@ void Tool::startUp(const QString& programPath)
     m_reporting.activityLog().setText(QStringLiteral(" "));
 
     m_map->build();
-    m_registers->StoreRegisterValue(0x00, 0);
+    m_registers->StoreRegisterValue(Registers::ModeRegister, 0);
     m_fields->initialiseControls();
 
     m_pages->strip().setCurrent(0);
