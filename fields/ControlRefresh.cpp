@@ -71,14 +71,13 @@ int ControlRefresh::fieldValue(const FieldRow& row, int registerValue) const
 {
     if (row.kind == FieldKind::Hex || row.has(FieldFlag::WholeValue))
         return registerValue;
-    const int mask = (1 << row.width) - 1;
     if (!row.has(FieldFlag::SharedPart))
-        return (registerValue >> row.lowBit) & mask;
+        return fieldBits(row, registerValue);
     // The whole number from all its parts.
     int number = 0;
     for (const FieldRow* part : m_controls.catalogue().partsOf(row)) {
         const int partValue = part->reg == row.reg ? registerValue : m_registers.Value[size_t(part->reg)];
-        number |= ((partValue >> part->lowBit) & ((1 << part->width) - 1)) << part->numberShift;
+        number |= fieldBits(*part, partValue) << part->numberShift;
     }
     return number;
 }

@@ -5,8 +5,6 @@
 
 #include <QHash>
 
-#include <algorithm>
-
 namespace Tavrik::Fields {
 
 namespace {
@@ -121,31 +119,8 @@ bool PageComposer::applyLimits(const PagePlan& pagePlan)
 
 int PageComposer::compose(const PagePlan& pagePlan) const
 {
-    int value = 0;
-    for (const Part& part : pagePlan.parts) {
-        const FieldRow& row = *part.row;
-        const int mask = (1 << row.width) - 1;
-        int field = 0;
-        switch (row.kind) {
-        case FieldKind::List:
-            // A list without a selection counts as its first entry.
-            field = std::max(0, static_cast<Controls::ComboBox*>(part.control)->index());
-            break;
-        case FieldKind::Check:
-            field = static_cast<Controls::CheckBox*>(part.control)->value();
-            break;
-        case FieldKind::Number:
-        case FieldKind::Hex: {
-            const QString& text = static_cast<Controls::TextField*>(part.control)->text();
-            // A number without limit adds in full and carries into the fields above it.
-            field = row.has(FieldFlag::NoMaximum) ? fieldValue(text, PageMask)
-                                                  : (fieldValue(text, part.maximum) >> row.numberShift) & mask;
-            break;
-        }
-        }
-        value += field << row.lowBit;
-    }
-    return value & PageMask;
+    // A number without limit adds in full; the page keeps the low eight bits of the sum.
+    return composeParts(pagePlan.parts, PageMask) & PageMask;
 }
 
 void PageComposer::showLabel(const PagePlan& pagePlan)
@@ -159,13 +134,9 @@ void PageComposer::runDsss9(int number)
 {
     ++m_handlerRuns;
     constexpr int Maximum = 65535;
-    for (Controls::TextField* field : m_dsss9) {
-        const NumberLimit limit = limitNumber(field->text(), Maximum);
-        if (limit.action == NumberLimit::Action::Stop)
+    for (Controls::TextField* field : m_dsss9)
+        if (!applyNumberLimit(*field, Maximum))
             return;
-        if (limit.action == NumberLimit::Action::ReplaceWithMaximum)
-            field->setText(QString::number(Maximum));
-    }
     m_registers.Dsss9Bank[size_t(number)] = limitNumber(m_dsss9[size_t(number)]->text(), Maximum).value;
     m_registers.F_ConfigChanged = true;
 }
