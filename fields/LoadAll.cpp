@@ -26,10 +26,10 @@ QString pageName(int address, int page)
 
 } // namespace
 
-LoadAll::LoadAll(App::ProgramState& state, App::Reporting& reporting, App::Shell& shell, App::ProgressForm& progress,
+LoadAll::LoadAll(const Link::Connection& connection, App::Reporting& reporting, App::Shell& shell, App::ProgressForm& progress,
                  Link::SerialLink& link, Registers::WriteDispatcher& dispatcher, PageWriter& pages,
                  Controls::ControlSet& controls)
-    : m_state(state), m_reporting(reporting), m_shell(shell), m_progress(progress), m_link(link),
+    : m_connection(connection), m_reporting(reporting), m_shell(shell), m_progress(progress), m_link(link),
       m_dispatcher(dispatcher), m_pages(pages)
 {
     controls.add<Controls::Button>(QStringLiteral("Cmd_loadall"), Caption).onClick([this] { Cmd_loadall_Click(); });
@@ -72,7 +72,7 @@ std::vector<LoadAll::Step> LoadAll::plan() const
 
 void LoadAll::Cmd_loadall_Click()
 {
-    if (!m_state.F_OpenCommport) {
+    if (!m_connection.F_OpenCommport) {
         App::ErrPrompt_CommPort(m_shell);
         return;
     }

@@ -14,16 +14,16 @@ constexpr int HeaderLines = 3;
 
 } // namespace
 
-PageReader::PageReader(Registers::RegisterFile& registers, App::ProgramState& state, App::Reporting& reporting,
+PageReader::PageReader(Registers::RegisterFile& registers, const Link::Connection& connection, App::Reporting& reporting,
                        App::Shell& shell, Link::BoardCommands& commands, PageWriter& writer, App::Board board)
-    : m_registers(registers), m_state(state), m_reporting(reporting), m_shell(shell), m_commands(commands),
+    : m_registers(registers), m_connection(connection), m_reporting(reporting), m_shell(shell), m_commands(commands),
       m_writer(writer), m_board(board)
 {
 }
 
 bool PageReader::readPage(int address, int page)
 {
-    if (!m_state.F_OpenCommport) {
+    if (!m_connection.F_OpenCommport) {
         App::ErrPrompt_CommPort(m_shell);
         return false;
     }

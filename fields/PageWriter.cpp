@@ -9,16 +9,16 @@ using Registers::DaspRegister;
 using Registers::PageSelectRegister;
 using Registers::RompRegister;
 
-PageWriter::PageWriter(Registers::RegisterFile& registers, App::ProgramState& state, App::Reporting& reporting,
+PageWriter::PageWriter(Registers::RegisterFile& registers, const Link::Connection& connection, App::Reporting& reporting,
                        App::Shell& shell, Link::BoardCommands& commands, RegisterWriter cmdClick)
-    : m_registers(registers), m_state(state), m_reporting(reporting), m_shell(shell), m_commands(commands),
+    : m_registers(registers), m_connection(connection), m_reporting(reporting), m_shell(shell), m_commands(commands),
       m_cmdClick(std::move(cmdClick))
 {
 }
 
 bool PageWriter::connected()
 {
-    if (m_state.F_OpenCommport)
+    if (m_connection.F_OpenCommport)
         return true;
     App::ErrPrompt_CommPort(m_shell);
     return false;

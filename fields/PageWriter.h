@@ -1,9 +1,9 @@
 #pragma once
 // Writes the pages of the paged registers: the DASP and ROMP banks and the code/DSSS pages.
-#include "app/ProgramState.h"
 #include "app/Reporting.h"
 #include "app/Shell.h"
 #include "link/BoardCommands.h"
+#include "link/Connection.h"
 #include "registers/RegisterFile.h"
 
 #include <functional>
@@ -16,7 +16,7 @@ public:
     // Cmd_Click of the dispatcher: true when the board took the write.
     using RegisterWriter = std::function<bool(int address)>;
 
-    PageWriter(Registers::RegisterFile& registers, App::ProgramState& state, App::Reporting& reporting,
+    PageWriter(Registers::RegisterFile& registers, const Link::Connection& connection, App::Reporting& reporting,
                App::Shell& shell, Link::BoardCommands& commands, RegisterWriter cmdClick);
 
     // Each writer returns true when the board acknowledged every frame it sent; false as well when
@@ -42,7 +42,7 @@ private:
     bool writePage(int address, int page, int value);
 
     Registers::RegisterFile& m_registers;
-    App::ProgramState& m_state;
+    const Link::Connection& m_connection;
     App::Reporting& m_reporting;
     App::Shell& m_shell;
     Link::BoardCommands& m_commands;

@@ -42,9 +42,9 @@ ConfigFile::TextFields<N> ConfigFile::obtainArray(Controls::ControlSet& controls
 }
 
 ConfigFile::ConfigFile(Controls::ControlSet& controls, Registers::RegisterFile& registers,
-                       Registers::RegisterMap& map, App::ProgramState& state, App::Shell& shell,
+                       Registers::RegisterMap& map, const App::ProgramIdentity& identity, App::Shell& shell,
                        SharedFileDialog& dialog, Controls::Label& mainWindow, Refresh refresh)
-    : m_registers(registers), m_map(map), m_state(state), m_shell(shell), m_dialog(dialog), m_mainWindow(mainWindow),
+    : m_registers(registers), m_map(map), m_identity(identity), m_shell(shell), m_dialog(dialog), m_mainWindow(mainWindow),
       m_refresh(std::move(refresh)),
       m_frequencies{&controls.obtain<Controls::TextField>(QStringLiteral("Text_CrystalFreq")),
                     &controls.obtain<Controls::TextField>(QStringLiteral("Text_CompFreq")),
@@ -137,7 +137,7 @@ bool ConfigFile::openConfigFile(const QString& path)
                       .arg(parsed.error.reason));
         return false;
     }
-    m_mainWindow.setCaption(m_state.Label_Name + QStringLiteral("[ ") + path + QStringLiteral(" ]"));
+    m_mainWindow.setCaption(m_identity.Label_Name + QStringLiteral("[ ") + path + QStringLiteral(" ]"));
     apply(*parsed.data);
     m_registers.F_ConfigChanged = false;
     m_map.tabStrip().setCurrent(0);
@@ -163,7 +163,7 @@ void ConfigFile::apply(const ConfigData& data)
 
 void ConfigFile::showError(const QString& text)
 {
-    m_shell.messageBox(text, m_state.Label_Name, App::MessageButtons::Ok, App::MessageIcon::Error);
+    m_shell.messageBox(text, m_identity.Label_Name, App::MessageButtons::Ok, App::MessageIcon::Error);
 }
 
 } // namespace Tavrik::Files

@@ -13,10 +13,10 @@ const QString Ok = QStringLiteral(" ... Ok");
 
 } // namespace
 
-WriteDispatcher::WriteDispatcher(RegisterFile& registers, App::ProgramState& state, App::Reporting& reporting,
+WriteDispatcher::WriteDispatcher(RegisterFile& registers, const Link::Connection& connection, App::Reporting& reporting,
                                  App::Shell& shell, Link::BoardCommands& commands, Controls::ControlSet& controls,
                                  bool olderBoard)
-    : m_registers(registers), m_state(state), m_reporting(reporting), m_shell(shell), m_commands(commands),
+    : m_registers(registers), m_connection(connection), m_reporting(reporting), m_shell(shell), m_commands(commands),
       m_controls(controls),
       m_fifoEnd(controls.obtain<Controls::TextField>(QStringLiteral("Text_FIFO1(0)")))
 {
@@ -91,7 +91,7 @@ void WriteDispatcher::writeResetBits()
 {
     m_reporting.clearLog();
     // Like every board action: nothing goes out before a board has been found.
-    if (!m_state.F_OpenCommport) {
+    if (!m_connection.F_OpenCommport) {
         App::ErrPrompt_CommPort(m_shell);
         return;
     }
