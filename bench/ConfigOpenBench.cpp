@@ -25,16 +25,13 @@ namespace {
 // Every number of the configuration moved to another value within its range.
 Files::ConfigData everythingChanged(Files::ConfigData data)
 {
-    for (size_t address = 0; address < data.registers.size(); ++address)
-        data.registers[address] ^= address == 3 ? 0xFFF : 0xFF;
-    for (int& value : data.codePages)
-        value ^= 0xFF;
-    for (int& value : data.dsss9)
-        value ^= 0xFF;
-    for (int& value : data.daspPages)
-        value ^= 0xFF;
-    for (int& value : data.rompPages)
-        value ^= 0xFF;
+    auto& image = data.image;
+    for (size_t address = 0; address < image.Value.size(); ++address)
+        image.Value[address] = image.Value[address] ^ (address == 3 ? 0xFFF : 0xFF);
+    for (Registers::ImagePart part : {Registers::ImagePart::CodePageBank, Registers::ImagePart::Dsss9Bank,
+                                      Registers::ImagePart::DaspPageBank, Registers::ImagePart::RompPageBank})
+        for (int i = 0; i < Registers::RegisterImage::size(part); ++i)
+            image.store(part, i, image.at(part, i) ^ 0xFF);
     data.frequencies = {"12", "12", "2400"};
     for (QString& text : data.idCode)
         text = "5A";

@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     Tavrik::Tool tool(Programs::g2Variant(), shell, Link::PortDirectory({sim.devicePath()}));
     tool.startUp(QCoreApplication::applicationDirPath());
     tool.controls().get<Controls::Button>("Cmd_AutoScan(0)").click();
-    if (!tool.state().F_OpenCommport) {
+    if (!tool.connection().F_OpenCommport) {
         std::fprintf(stderr, "no board found\n");
         return 1;
     }

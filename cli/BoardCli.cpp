@@ -4,6 +4,7 @@
 #include "link/HexText.h"
 #include "link/PortAccess.h"
 #include "link/PortScanner.h"
+#include "registers/RegisterTable.h"
 
 #include <optional>
 
@@ -75,12 +76,12 @@ int BoardCli::run(const QStringList& args, const QString& devicePath)
     std::optional<int> first;
     std::optional<int> second;
     if (command == QLatin1String("read") || command == QLatin1String("write")) {
-        first = parseNumber(args.at(1), 0x3F);
+        first = parseNumber(args.at(1), Registers::RegisterCount - 1);
         if (!first)
             return usage(QStringLiteral("bad register address '%1' (0 to 63, or 0x00 to 0x3F)").arg(args.at(1)));
     }
     if (command == QLatin1String("write")) {
-        second = parseNumber(args.at(2), first == 0x03 ? 0x0FFF : 0xFF);
+        second = parseNumber(args.at(2), first == Registers::FifoEndPointerRegister ? 0x0FFF : 0xFF);
         if (!second)
             return usage(QStringLiteral("bad value '%1' for register 0x%2").arg(args.at(2), Link::hexDigits(*first, 2)));
     }

@@ -11,6 +11,7 @@
 #include "controls/TabStrip.h"
 #include "controls/TextField.h"
 #include "link/HexText.h"
+#include "link/StrobeCommands.h"
 #include "registers/RegisterFile.h"
 
 #include <QCoreApplication>
@@ -315,7 +316,6 @@ std::optional<QString> ScriptRunner::valueOf(const QString& fullName)
 std::optional<QString> ScriptRunner::stateValue(const QString& name)
 {
     auto& tool = m_tool;
-    const auto& state = tool.state();
     const auto& file = tool.registers();
     if (const auto member = indexed(name)) {
         const auto& [array, index] = *member;
@@ -337,19 +337,23 @@ std::optional<QString> ScriptRunner::stateValue(const QString& name)
             return entry(tool.commands().ByteScratch, index);
         return std::nullopt;
     }
+    const auto& connection = tool.connection();
+    const auto& radio = tool.strobes().radio();
+    const auto& packet = tool.packetState();
+    const auto& identity = tool.identity();
     const QHash<QString, QString> values = {
         {"F_ConfigChanged", flag(file.F_ConfigChanged)},
-        {"F_OpenCommport", flag(state.F_OpenCommport)},
-        {"F_InitCompleted", flag(state.F_InitCompleted)},
-        {"CommPort_Value", QString::number(state.CommPort_Value)},
-        {"RadioState", state.RadioState},
+        {"F_OpenCommport", flag(connection.F_OpenCommport)},
+        {"F_InitCompleted", flag(radio.F_InitCompleted)},
+        {"CommPort_Value", QString::number(connection.CommPort_Value)},
+        {"RadioState", radio.RadioState},
         {"LastReadValue", QString::number(tool.commands().LastReadValue)},
-        {"TestModeIndex", QString::number(state.TestModeIndex)},
-        {"f_DSleepTextButtom", flag(state.f_DSleepTextButtom)},
-        {"f_BurstTXButtom", flag(state.f_BurstTXButtom)},
-        {"f_OTPTextButtom", flag(state.f_OTPTextButtom)},
-        {"Label_Name", state.Label_Name},
-        {"Label_Version", state.Label_Version},
+        {"TestModeIndex", QString::number(packet.TestModeIndex)},
+        {"f_DSleepTextButtom", flag(radio.f_DSleepTextButtom)},
+        {"f_BurstTXButtom", flag(packet.f_BurstTXButtom)},
+        {"f_OTPTextButtom", flag(tool.otpState().f_OTPTextButtom)},
+        {"Label_Name", identity.Label_Name},
+        {"Label_Version", identity.Label_Version},
     };
     const auto found = values.find(name);
     if (found == values.end())

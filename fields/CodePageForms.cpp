@@ -31,15 +31,15 @@ constexpr int ReservedPage = 7; // page 7 of 0x21
 std::vector<Form> forms()
 {
     return {
-        {0x20,
+        {Registers::CodeIRegister,
          "Code I_P0|DSSS1_P1|DSSS2_P2|DSSS3_P3|DSSS4_P4|DSSS5_P5|DSSS6_P6|DSSS7_P7|DSSS8_P8|DSSS9_P9|DSSS10_P10|"
          "DSSS11_P11|DSSS12_P12",
          {{0, "R"}, {4, "R"}, {5, "R"}, {6, "R"}, {7, "R"}, {8, "R"}, {9, "R"}, {10, "R"}}},
-        {0x21,
+        {Registers::CodeIIRegister,
          "Code II_P0|DSSS13_P1|DSSS14_P2|DSSS15_P3|DSSS16_P4|DSSS17_P5|EXT1_P6|Reserve|EXT2_P8|EXT3_P9|EXT4_P10|"
          "EXT5_P11|EXT6_P12",
          {{0, "R"}, {1, "R"}, {2, "R"}, {3, "R"}, {4, "R"}, {5, "R"}}},
-        {0x22,
+        {Registers::CodeIIIRegister,
          "Code III_P0|EXT7_P1|EXT8_P2|EXT9_P3|EXT10_P4|EXT11_P5",
          {{0, "R-Page0"}, {2, "R-Page2"}, {3, "R-Page3"}, {4, "R-Page4"}, {5, "R-Page5"}}},
     };
@@ -81,7 +81,7 @@ void addCodePageForms(Controls::ControlSet& controls, PageWriter& writer, PageRe
     controls.add<Controls::TabStrip>(PageLayout::dsss9Strip(),
                                      QStringList{QStringLiteral("0-15"), QStringLiteral("16-31")});
 
-    const int reserved = 0x21;
+    const int reserved = Registers::CodeIIRegister;
     controls
         .get<Controls::Button>(onWindow(reserved, Controls::indexedName(QStringLiteral("Cmd_DSSS_W"), ReservedPage)))
         .setVisible(false);

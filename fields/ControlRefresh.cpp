@@ -4,21 +4,17 @@
 
 namespace Tavrik::Fields {
 
-namespace {
-
-constexpr int CodeRegister = 0x20;
-constexpr int DaspRegister = 0x2A;
-constexpr int RompRegister = 0x38;
-
-} // namespace
+using Registers::CodeIRegister;
+using Registers::DaspRegister;
+using Registers::RompRegister;
 
 ControlRefresh::ControlRefresh(FieldControls& controls, Registers::RegisterFile& registers)
     : m_controls(controls), m_registers(registers)
 {
     const FieldCatalogue& catalogue = controls.catalogue();
     for (int reg = 0; reg < Registers::RegisterCount; ++reg) {
-        if (reg == CodeRegister || reg == DaspRegister || reg == RompRegister) {
-            const PagedSource source = reg == CodeRegister   ? PagedSource::CodePages
+        if (reg == CodeIRegister || reg == DaspRegister || reg == RompRegister) {
+            const PagedSource source = reg == CodeIRegister  ? PagedSource::CodePages
                                        : reg == DaspRegister ? PagedSource::DaspPages
                                                              : PagedSource::RompPages;
             m_steps.push_back({-1, source, {}});
@@ -75,14 +71,13 @@ int ControlRefresh::fieldValue(const FieldRow& row, int registerValue) const
 {
     if (row.kind == FieldKind::Hex || row.has(FieldFlag::WholeValue))
         return registerValue;
-    const int mask = (1 << row.width) - 1;
     if (!row.has(FieldFlag::SharedPart))
-        return (registerValue >> row.lowBit) & mask;
+        return fieldBits(row, registerValue);
     // The whole number from all its parts.
     int number = 0;
     for (const FieldRow* part : m_controls.catalogue().partsOf(row)) {
         const int partValue = part->reg == row.reg ? registerValue : m_registers.Value[size_t(part->reg)];
-        number |= ((partValue >> part->lowBit) & ((1 << part->width) - 1)) << part->numberShift;
+        number |= fieldBits(*part, partValue) << part->numberShift;
     }
     return number;
 }

@@ -1,20 +1,8 @@
 #include "fields/FieldComposer.h"
 
-#include "fields/NumberText.h"
-#include "link/HexText.h"
-
 #include <algorithm>
 
 namespace Tavrik::Fields {
-
-namespace {
-
-int widthMask(int width)
-{
-    return (1 << width) - 1;
-}
-
-} // namespace
 
 FieldComposer::FieldComposer(FieldControls& controls, Registers::RegisterFile& registers)
     : m_controls(controls), m_registers(registers)
@@ -80,7 +68,7 @@ void FieldComposer::runRegister(int reg, bool limitStep)
     ++m_handlerRuns;
     if (limitStep && !applyLimits(plan))
         return;
-    store(reg, plan, compose(plan));
+    store(reg, plan, compose(reg, plan));
 }
 
 bool FieldComposer::applyLimits(const RegisterPlan& plan)
@@ -88,32 +76,9 @@ bool FieldComposer::applyLimits(const RegisterPlan& plan)
     return applyNumberLimits(plan.parts);
 }
 
-int FieldComposer::compose(const RegisterPlan& plan) const
+int FieldComposer::compose(int reg, const RegisterPlan& plan) const
 {
-    int value = 0;
-    for (const Part& part : plan.parts) {
-        const FieldRow& row = *part.row;
-        int field = 0;
-        switch (row.kind) {
-        case FieldKind::List:
-            // A list without a selection counts as its first entry.
-            field = std::max(0, static_cast<Controls::ComboBox*>(part.control)->index());
-            break;
-        case FieldKind::Check:
-            field = static_cast<Controls::CheckBox*>(part.control)->value();
-            break;
-        case FieldKind::Number:
-            field =
-                fieldValue(static_cast<Controls::TextField*>(part.control)->text(), part.maximum) >> row.numberShift;
-            break;
-        case FieldKind::Hex:
-            // Two digits fit the field; of a longer text set by the program the last two count.
-            field = int(Link::AHex(static_cast<Controls::TextField*>(part.control)->text()) & widthMask(row.width));
-            break;
-        }
-        value |= (field & widthMask(row.width)) << row.lowBit;
-    }
-    return value;
+    return composeParts(plan.parts, reg == Registers::FifoEndPointerRegister ? 0xFFF : 0xFF);
 }
 
 void FieldComposer::store(int reg, const RegisterPlan& plan, int value)

@@ -52,7 +52,7 @@ private:
     void runRegister(int reg, bool limitStep);
     // The limit step over the register's own number fields; false when a field is empty.
     bool applyLimits(const RegisterPlan& plan);
-    int compose(const RegisterPlan& plan) const;
+    int compose(int reg, const RegisterPlan& plan) const;
     void store(int reg, const RegisterPlan& plan, int value);
     void refill(const ListRefill& refill);
 

@@ -1,6 +1,7 @@
 // Field rows of the code pages: Code I and DSSS1 to DSSS12 (0x20), Code II, DSSS13 to DSSS17, EXT1 to
 // EXT6 (0x21), Code III and EXT7 to EXT11 (0x22), and the 32 numbers of the DSSS9 block.
 #include "fields/FieldTables.h"
+#include "registers/RegisterAddresses.h"
 
 #include <array>
 
@@ -8,9 +9,9 @@ namespace Tavrik::Fields {
 
 namespace {
 
-constexpr int CodeI = 0x20;
-constexpr int CodeII = 0x21;
-constexpr int CodeIII = 0x22;
+constexpr int CodeI = Registers::CodeIRegister;
+constexpr int CodeII = Registers::CodeIIRegister;
+constexpr int CodeIII = Registers::CodeIIIRegister;
 using namespace FieldFlag;
 
 // The row on the global code entry g.

@@ -1,12 +1,13 @@
 // Field rows of the DASP pages (register 0x2A) and the ROMP pages (register 0x38).
 #include "fields/FieldTables.h"
+#include "registers/RegisterAddresses.h"
 
 namespace Tavrik::Fields {
 
 namespace {
 
-constexpr int Dasp = 0x2A;
-constexpr int Romp = 0x38;
+constexpr int Dasp = Registers::DaspRegister;
+constexpr int Romp = Registers::RompRegister;
 using namespace FieldFlag;
 
 constexpr FieldRow dasp(int page, const FieldRow& row)

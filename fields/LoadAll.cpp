@@ -2,6 +2,7 @@
 
 #include "app/Prompts.h"
 #include "controls/Button.h"
+#include "fields/PageLayout.h"
 
 #include <numeric>
 
@@ -25,10 +26,10 @@ QString pageName(int address, int page)
 
 } // namespace
 
-LoadAll::LoadAll(App::ProgramState& state, App::Reporting& reporting, App::Shell& shell, App::ProgressForm& progress,
+LoadAll::LoadAll(const Link::Connection& connection, App::Reporting& reporting, App::Shell& shell, App::ProgressForm& progress,
                  Link::SerialLink& link, Registers::WriteDispatcher& dispatcher, PageWriter& pages,
                  Controls::ControlSet& controls)
-    : m_state(state), m_reporting(reporting), m_shell(shell), m_progress(progress), m_link(link),
+    : m_connection(connection), m_reporting(reporting), m_shell(shell), m_progress(progress), m_link(link),
       m_dispatcher(dispatcher), m_pages(pages)
 {
     controls.add<Controls::Button>(QStringLiteral("Cmd_loadall"), Caption).onClick([this] { Cmd_loadall_Click(); });
@@ -54,16 +55,16 @@ std::vector<LoadAll::Step> LoadAll::plan() const
     addRegisters(steps, 6, 31);
     for (int entry = 0; entry < 32; ++entry)
         steps.push_back({PageWriter::pageFrameCount(),
-                         pageName(PageWriter::codeRegister(entry), PageWriter::codePage(entry)),
+                         pageName(PageLayout::codeRegister(entry), PageLayout::codePage(entry)),
                          [this, entry] { return m_pages.Cmd_DSSS_W(entry); }});
     addRegisters(steps, 35, 41);
     for (int page = 0; page <= 12; ++page)
-        steps.push_back({PageWriter::pageFrameCount(), pageName(PageWriter::DaspRegister, page),
+        steps.push_back({PageWriter::pageFrameCount(), pageName(Registers::DaspRegister, page),
                          [this, page] { return m_pages.writeDaspPage(page); }});
     addRegisters(steps, 43, 55);
     // Page 8 goes out with page 7.
     for (int page : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11})
-        steps.push_back({PageWriter::rompFrameCount(page), pageName(PageWriter::RompRegister, page),
+        steps.push_back({PageWriter::rompFrameCount(page), pageName(Registers::RompRegister, page),
                          [this, page] { return m_pages.writeRompPage(page); }});
     addRegisters(steps, 57, 63);
     return steps;
@@ -71,7 +72,7 @@ std::vector<LoadAll::Step> LoadAll::plan() const
 
 void LoadAll::Cmd_loadall_Click()
 {
-    if (!m_state.F_OpenCommport) {
+    if (!m_connection.F_OpenCommport) {
         App::ErrPrompt_CommPort(m_shell);
         return;
     }

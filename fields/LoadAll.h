@@ -1,11 +1,11 @@
 #pragma once
 // "Load All": writes the whole image, registers and page banks, in the board's order, with its
 // progress, its Cancel and its report of the writes the board did not take.
-#include "app/ProgramState.h"
 #include "app/ProgressForm.h"
 #include "app/Reporting.h"
 #include "app/Shell.h"
 #include "fields/PageWriter.h"
+#include "link/Connection.h"
 #include "link/SerialLink.h"
 #include "registers/WriteDispatcher.h"
 
@@ -17,7 +17,7 @@ namespace Tavrik::Fields {
 class LoadAll
 {
 public:
-    LoadAll(App::ProgramState& state, App::Reporting& reporting, App::Shell& shell, App::ProgressForm& progress,
+    LoadAll(const Link::Connection& connection, App::Reporting& reporting, App::Shell& shell, App::ProgressForm& progress,
             Link::SerialLink& link, Registers::WriteDispatcher& dispatcher, PageWriter& pages,
             Controls::ControlSet& controls);
 
@@ -41,7 +41,7 @@ private:
     void addRegisters(std::vector<Step>& steps, int first, int last) const;
     void report(Ending ending, const QStringList& failed, const QString& lastOutcome, int frames, int total);
 
-    App::ProgramState& m_state;
+    const Link::Connection& m_connection;
     App::Reporting& m_reporting;
     App::Shell& m_shell;
     App::ProgressForm& m_progress;

@@ -5,8 +5,6 @@
 
 #include <QHash>
 
-#include <algorithm>
-
 namespace Tavrik::Fields {
 
 namespace {
@@ -81,23 +79,6 @@ PageComposer::PageComposer(PageFieldControls& controls, Registers::RegisterFile&
     }
 }
 
-std::span<int> PageComposer::bankOf(Registers::RegisterFile& registers, FieldBank bank)
-{
-    switch (bank) {
-    case FieldBank::CodePage:
-        return registers.CodePageBank;
-    case FieldBank::Dsss9:
-        return registers.Dsss9Bank;
-    case FieldBank::DaspPage:
-        return registers.DaspPageBank;
-    case FieldBank::RompPage:
-        return registers.RompPageBank;
-    case FieldBank::Register:
-        break;
-    }
-    return {};
-}
-
 PageComposer::PagePlan& PageComposer::plan(FieldBank bank, int page)
 {
     return m_plans[size_t(firstPlan(bank) + page)];
@@ -122,7 +103,7 @@ bool PageComposer::runPage(PagePlan& pagePlan, bool limitStep)
 {
     if (limitStep && !applyLimits(pagePlan))
         return false;
-    bankOf(m_registers, pagePlan.bank)[size_t(pagePlan.page)] = compose(pagePlan);
+    m_registers.image.store(PageLayout::imagePart(pagePlan.bank), pagePlan.page, compose(pagePlan));
     // A page is saved with the configuration like any register.
     m_registers.F_ConfigChanged = true;
     for (const int follower : pagePlan.followers)
@@ -138,50 +119,24 @@ bool PageComposer::applyLimits(const PagePlan& pagePlan)
 
 int PageComposer::compose(const PagePlan& pagePlan) const
 {
-    int value = 0;
-    for (const Part& part : pagePlan.parts) {
-        const FieldRow& row = *part.row;
-        const int mask = (1 << row.width) - 1;
-        int field = 0;
-        switch (row.kind) {
-        case FieldKind::List:
-            // A list without a selection counts as its first entry.
-            field = std::max(0, static_cast<Controls::ComboBox*>(part.control)->index());
-            break;
-        case FieldKind::Check:
-            field = static_cast<Controls::CheckBox*>(part.control)->value();
-            break;
-        case FieldKind::Number:
-        case FieldKind::Hex: {
-            const QString& text = static_cast<Controls::TextField*>(part.control)->text();
-            // A number without limit adds in full and carries into the fields above it.
-            field = row.has(FieldFlag::NoMaximum) ? fieldValue(text, PageMask)
-                                                  : (fieldValue(text, part.maximum) >> row.numberShift) & mask;
-            break;
-        }
-        }
-        value += field << row.lowBit;
-    }
-    return value & PageMask;
+    // A number without limit adds in full; the page keeps the low eight bits of the sum.
+    return composeParts(pagePlan.parts, PageMask) & PageMask;
 }
 
 void PageComposer::showLabel(const PagePlan& pagePlan)
 {
     if (Controls::Label* label = m_controls.label(pagePlan.bank, pagePlan.page))
-        label->setCaption(PageLayout::labelText(bankOf(m_registers, pagePlan.bank)[size_t(pagePlan.page)]));
+        label->setCaption(
+            PageLayout::labelText(m_registers.image.at(PageLayout::imagePart(pagePlan.bank), pagePlan.page)));
 }
 
 void PageComposer::runDsss9(int number)
 {
     ++m_handlerRuns;
     constexpr int Maximum = 65535;
-    for (Controls::TextField* field : m_dsss9) {
-        const NumberLimit limit = limitNumber(field->text(), Maximum);
-        if (limit.action == NumberLimit::Action::Stop)
+    for (Controls::TextField* field : m_dsss9)
+        if (!applyNumberLimit(*field, Maximum))
             return;
-        if (limit.action == NumberLimit::Action::ReplaceWithMaximum)
-            field->setText(QString::number(Maximum));
-    }
     m_registers.Dsss9Bank[size_t(number)] = limitNumber(m_dsss9[size_t(number)]->text(), Maximum).value;
     m_registers.F_ConfigChanged = true;
 }

@@ -6,7 +6,6 @@
 #include "registers/RegisterFile.h"
 
 #include <functional>
-#include <span>
 #include <vector>
 
 namespace Tavrik::Fields {
@@ -22,9 +21,6 @@ public:
 
     // UpdateFrequencyPlan, run by the handler of the DVO field on ROMP page 7.
     void setUpdateFrequencyPlan(std::function<void()> hook) { m_updateFrequencyPlan = std::move(hook); }
-
-    // The entries of a bank: CodePageBank, Dsss9Bank, DaspPageBank or RompPageBank.
-    static std::span<int> bankOf(Registers::RegisterFile& registers, FieldBank bank);
 
     int handlerRuns() const { return m_handlerRuns; }
 

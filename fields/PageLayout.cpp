@@ -5,27 +5,37 @@
 
 namespace Tavrik::Fields::PageLayout {
 
+using Registers::CodeIIIRegister;
+using Registers::CodeIIRegister;
+using Registers::CodeIRegister;
+using Registers::ImagePart;
+
 namespace {
 
-constexpr int CodeIIRegister = 0x21;
 constexpr int PagesOfCodeRegister = 13;
 
 } // namespace
 
-int pageCount(FieldBank bank)
+ImagePart imagePart(FieldBank bank)
 {
     switch (bank) {
     case FieldBank::CodePage:
+        return ImagePart::CodePageBank;
     case FieldBank::Dsss9:
-        return 32;
+        return ImagePart::Dsss9Bank;
     case FieldBank::DaspPage:
-        return 13;
+        return ImagePart::DaspPageBank;
     case FieldBank::RompPage:
-        return 12;
+        return ImagePart::RompPageBank;
     case FieldBank::Register:
         break;
     }
-    return 0;
+    return ImagePart::Value;
+}
+
+int pageCount(FieldBank bank)
+{
+    return bank == FieldBank::Register ? 0 : Registers::RegisterImage::size(imagePart(bank));
 }
 
 QString codeWindow(int reg)

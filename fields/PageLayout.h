@@ -3,20 +3,19 @@
 // the code-page windows Form4 to Form6 and the value label of each page.
 #include "app/Variant.h"
 #include "fields/FieldRow.h"
+#include "registers/RegisterAddresses.h"
+#include "registers/RegisterImage.h"
 
 #include <QString>
 
 namespace Tavrik::Fields::PageLayout {
 
-inline constexpr int CodeIRegister = 0x20;
-inline constexpr int CodeIIIRegister = 0x22;
-inline constexpr int DaspRegister = 0x2A;
-inline constexpr int RompRegister = 0x38;
-
 // The inner tab strips of the register pages 42 ("DASP0" ...) and 56 ("ROMP0" ...).
 inline const QString DaspStrip = QStringLiteral("SSTab_DASP");
 inline const QString RompStrip = QStringLiteral("SSTab_ROMP");
 
+// The part of the register image a bank of fields composes into.
+Registers::ImagePart imagePart(FieldBank bank);
 // Entries of a bank: 32 code pages, 32 DSSS9 numbers, 13 DASP and 12 ROMP pages (0 for Register).
 int pageCount(FieldBank bank);
 

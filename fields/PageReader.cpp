@@ -9,22 +9,21 @@ namespace Tavrik::Fields {
 
 namespace {
 
-constexpr int CodeIIRegister = 0x21;
 // The address line, the empty line and the byte line of a read-back.
 constexpr int HeaderLines = 3;
 
 } // namespace
 
-PageReader::PageReader(Registers::RegisterFile& registers, App::ProgramState& state, App::Reporting& reporting,
+PageReader::PageReader(Registers::RegisterFile& registers, const Link::Connection& connection, App::Reporting& reporting,
                        App::Shell& shell, Link::BoardCommands& commands, PageWriter& writer, App::Board board)
-    : m_registers(registers), m_state(state), m_reporting(reporting), m_shell(shell), m_commands(commands),
+    : m_registers(registers), m_connection(connection), m_reporting(reporting), m_shell(shell), m_commands(commands),
       m_writer(writer), m_board(board)
 {
 }
 
 bool PageReader::readPage(int address, int page)
 {
-    if (!m_state.F_OpenCommport) {
+    if (!m_connection.F_OpenCommport) {
         App::ErrPrompt_CommPort(m_shell);
         return false;
     }
@@ -51,13 +50,13 @@ void PageReader::append(const QString& text)
 
 void PageReader::readDaspPage(int page)
 {
-    if (page < 0 || page >= int(m_registers.DaspPageBank.size()) || !readPage(PageLayout::DaspRegister, page))
+    if (page < 0 || page >= int(m_registers.DaspPageBank.size()) || !readPage(Registers::DaspRegister, page))
         return;
     if (m_board == App::Board::G1 && page >= 8 && page <= 10) {
         readDaspCalibration();
         return;
     }
-    append(pageReadText(PageLayout::DaspRegister, page, m_commands.LastReadValue, m_board));
+    append(pageReadText(Registers::DaspRegister, page, m_commands.LastReadValue, m_board));
 }
 
 void PageReader::readDaspCalibration()
@@ -66,7 +65,7 @@ void PageReader::readDaspCalibration()
     int pages[3] = {};
     for (int i = 0; i < 3; ++i) {
         m_writer.selectPage(8 + i);
-        m_commands.ReadControlRegister(PageLayout::DaspRegister);
+        m_commands.ReadControlRegister(Registers::DaspRegister);
         pages[i] = m_commands.LastReadValue;
     }
     append(daspCalibrationText(pages[0], pages[1], pages[2]));
@@ -74,9 +73,9 @@ void PageReader::readDaspCalibration()
 
 void PageReader::readRompPage(int page)
 {
-    if (page < 0 || page >= int(m_registers.RompPageBank.size()) || !readPage(PageLayout::RompRegister, page))
+    if (page < 0 || page >= int(m_registers.RompPageBank.size()) || !readPage(Registers::RompRegister, page))
         return;
-    append(pageReadText(PageLayout::RompRegister, page, m_commands.LastReadValue, m_board));
+    append(pageReadText(Registers::RompRegister, page, m_commands.LastReadValue, m_board));
 }
 
 void PageReader::Cmd_DSSS_R(int entry)
@@ -91,10 +90,10 @@ void PageReader::Cmd_DSSS_R(int entry)
 
 void PageReader::Cmd_DSSS_R_P2(int page)
 {
-    if (page < 0 || page > 12 || !readPage(CodeIIRegister, page))
+    if (page < 0 || page > 12 || !readPage(Registers::CodeIIRegister, page))
         return;
     if (page == 0)
-        append(pageReadText(CodeIIRegister, 0, m_commands.LastReadValue, m_board));
+        append(pageReadText(Registers::CodeIIRegister, 0, m_commands.LastReadValue, m_board));
 }
 
 } // namespace Tavrik::Fields

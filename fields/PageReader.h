@@ -1,12 +1,12 @@
 #pragma once
 // Reads the pages of the paged registers from the board and logs them: the DASP and ROMP page reads and
 // Cmd_DSSS_R for the code pages.
-#include "app/ProgramState.h"
 #include "app/Reporting.h"
 #include "app/Shell.h"
 #include "app/Variant.h"
 #include "fields/PageWriter.h"
 #include "link/BoardCommands.h"
+#include "link/Connection.h"
 #include "registers/RegisterFile.h"
 
 namespace Tavrik::Fields {
@@ -14,7 +14,7 @@ namespace Tavrik::Fields {
 class PageReader
 {
 public:
-    PageReader(Registers::RegisterFile& registers, App::ProgramState& state, App::Reporting& reporting,
+    PageReader(Registers::RegisterFile& registers, const Link::Connection& connection, App::Reporting& reporting,
                App::Shell& shell, Link::BoardCommands& commands, PageWriter& writer, App::Board board);
 
     // Selects the page, reads the register and logs the byte and the page's decoded fields. The read
@@ -34,7 +34,7 @@ private:
     void readDaspCalibration();
 
     Registers::RegisterFile& m_registers;
-    App::ProgramState& m_state;
+    const Link::Connection& m_connection;
     App::Reporting& m_reporting;
     App::Shell& m_shell;
     Link::BoardCommands& m_commands;

@@ -77,10 +77,8 @@ int PageRefresh::fieldValue(const FieldRow& row, std::span<const int> pages) con
         return value;
     // A number across pages gathers all its parts.
     int number = 0;
-    for (const FieldRow* part : m_controls.catalogue().partsOf(row)) {
-        const int mask = (1 << part->width) - 1;
-        number |= ((pages[size_t(part->page)] >> part->lowBit) & mask) << part->numberShift;
-    }
+    for (const FieldRow* part : m_controls.catalogue().partsOf(row))
+        number |= fieldBits(*part, pages[size_t(part->page)]) << part->numberShift;
     return number;
 }
 

@@ -1,29 +1,24 @@
 #include "fields/PageWriter.h"
 
 #include "app/Prompts.h"
+#include "fields/PageLayout.h"
 
 namespace Tavrik::Fields {
 
-PageWriter::PageWriter(Registers::RegisterFile& registers, App::ProgramState& state, App::Reporting& reporting,
+using Registers::DaspRegister;
+using Registers::PageSelectRegister;
+using Registers::RompRegister;
+
+PageWriter::PageWriter(Registers::RegisterFile& registers, const Link::Connection& connection, App::Reporting& reporting,
                        App::Shell& shell, Link::BoardCommands& commands, RegisterWriter cmdClick)
-    : m_registers(registers), m_state(state), m_reporting(reporting), m_shell(shell), m_commands(commands),
+    : m_registers(registers), m_connection(connection), m_reporting(reporting), m_shell(shell), m_commands(commands),
       m_cmdClick(std::move(cmdClick))
 {
 }
 
-int PageWriter::codeRegister(int entry)
-{
-    return entry < 13 ? 0x20 : entry < 26 ? 0x21 : 0x22;
-}
-
-int PageWriter::codePage(int entry)
-{
-    return entry < 13 ? entry : entry < 26 ? entry - 13 : entry - 26;
-}
-
 bool PageWriter::connected()
 {
-    if (m_state.F_OpenCommport)
+    if (m_connection.F_OpenCommport)
         return true;
     App::ErrPrompt_CommPort(m_shell);
     return false;
@@ -68,8 +63,8 @@ bool PageWriter::Cmd_DSSS_W(int entry)
 {
     if (entry < 0 || entry >= int(m_registers.CodePageBank.size()) || !connected())
         return false;
-    const int address = codeRegister(entry);
-    const int page = codePage(entry);
+    const int address = PageLayout::codeRegister(entry);
+    const int page = PageLayout::codePage(entry);
     if (entry != 9)
         return writePage(address, page, m_registers.CodePageBank[size_t(entry)]);
     const bool selected = selectPage(page);
@@ -89,7 +84,7 @@ bool PageWriter::Cmd_DSSS_W_P2(int page)
 {
     if (page < 0 || page > 12 || !connected())
         return false;
-    return writePage(0x21, page, m_registers.CodePageBank[size_t(page + 13)]);
+    return writePage(Registers::CodeIIRegister, page, m_registers.CodePageBank[size_t(page + 13)]);
 }
 
 } // namespace Tavrik::Fields

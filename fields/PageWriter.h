@@ -1,9 +1,9 @@
 #pragma once
 // Writes the pages of the paged registers: the DASP and ROMP banks and the code/DSSS pages.
-#include "app/ProgramState.h"
 #include "app/Reporting.h"
 #include "app/Shell.h"
 #include "link/BoardCommands.h"
+#include "link/Connection.h"
 #include "registers/RegisterFile.h"
 
 #include <functional>
@@ -13,14 +13,10 @@ namespace Tavrik::Fields {
 class PageWriter
 {
 public:
-    static constexpr int DaspRegister = 0x2A;
-    static constexpr int RompRegister = 0x38;
-    static constexpr int PageSelectRegister = 0x35;
-
     // Cmd_Click of the dispatcher: true when the board took the write.
     using RegisterWriter = std::function<bool(int address)>;
 
-    PageWriter(Registers::RegisterFile& registers, App::ProgramState& state, App::Reporting& reporting,
+    PageWriter(Registers::RegisterFile& registers, const Link::Connection& connection, App::Reporting& reporting,
                App::Shell& shell, Link::BoardCommands& commands, RegisterWriter cmdClick);
 
     // Each writer returns true when the board acknowledged every frame it sent; false as well when
@@ -37,10 +33,6 @@ public:
     static int pageFrameCount() { return 2; }
     static int rompFrameCount(int page) { return page == 7 ? 2 * pageFrameCount() : pageFrameCount(); }
 
-    // Register and page of a code entry.
-    static int codeRegister(int entry);
-    static int codePage(int entry);
-
     // The page selection before a page is written or read: the page into the high nibble of 0x35,
     // which Cmd_Click then writes.
     bool selectPage(int page);
@@ -50,7 +42,7 @@ private:
     bool writePage(int address, int page, int value);
 
     Registers::RegisterFile& m_registers;
-    App::ProgramState& m_state;
+    const Link::Connection& m_connection;
     App::Reporting& m_reporting;
     App::Shell& m_shell;
     Link::BoardCommands& m_commands;

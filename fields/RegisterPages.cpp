@@ -1,5 +1,7 @@
 #include "fields/RegisterPages.h"
 
+#include "registers/RegisterAddresses.h"
+
 namespace Tavrik::Fields {
 
 namespace {
@@ -45,7 +47,8 @@ void RegisterPages::showRegisterPage(int address)
 
 void RegisterPages::showCodeWindowFor(int address)
 {
-    const int shown = address >= 0x20 && address <= 0x22 ? address - 0x20 : -1;
+    using Registers::CodeIRegister;
+    const int shown = address >= CodeIRegister && address <= Registers::CodeIIIRegister ? address - CodeIRegister : -1;
     for (int i = 0; i < int(m_codeWindows.size()); ++i)
         m_codeWindows[size_t(i)]->setVisible(i == shown);
 }

@@ -42,9 +42,9 @@ ConfigFile::TextFields<N> ConfigFile::obtainArray(Controls::ControlSet& controls
 }
 
 ConfigFile::ConfigFile(Controls::ControlSet& controls, Registers::RegisterFile& registers,
-                       Registers::RegisterMap& map, App::ProgramState& state, App::Shell& shell,
+                       Registers::RegisterMap& map, const App::ProgramIdentity& identity, App::Shell& shell,
                        SharedFileDialog& dialog, Controls::Label& mainWindow, Refresh refresh)
-    : m_registers(registers), m_map(map), m_state(state), m_shell(shell), m_dialog(dialog), m_mainWindow(mainWindow),
+    : m_registers(registers), m_map(map), m_identity(identity), m_shell(shell), m_dialog(dialog), m_mainWindow(mainWindow),
       m_refresh(std::move(refresh)),
       m_frequencies{&controls.obtain<Controls::TextField>(QStringLiteral("Text_CrystalFreq")),
                     &controls.obtain<Controls::TextField>(QStringLiteral("Text_CompFreq")),
@@ -65,11 +65,7 @@ ConfigData ConfigFile::current() const
     ConfigData data;
     readTexts(data.frequencies, m_frequencies);
     readTexts(data.idCode, m_idCode);
-    data.registers = m_registers.Value;
-    data.codePages = m_registers.CodePageBank;
-    data.dsss9 = m_registers.Dsss9Bank;
-    data.daspPages = m_registers.DaspPageBank;
-    data.rompPages = m_registers.RompPageBank;
+    data.image = m_registers.image;
     readTexts(data.keyData, m_keyData);
     readTexts(data.fcb, m_fcb);
     readTexts(data.addressId, m_addressId);
@@ -141,7 +137,7 @@ bool ConfigFile::openConfigFile(const QString& path)
                       .arg(parsed.error.reason));
         return false;
     }
-    m_mainWindow.setCaption(m_state.Label_Name + QStringLiteral("[ ") + path + QStringLiteral(" ]"));
+    m_mainWindow.setCaption(m_identity.Label_Name + QStringLiteral("[ ") + path + QStringLiteral(" ]"));
     apply(*parsed.data);
     m_registers.F_ConfigChanged = false;
     m_map.tabStrip().setCurrent(0);
@@ -155,11 +151,8 @@ void ConfigFile::apply(const ConfigData& data)
     for (size_t i = 0; i < m_frequencies.size(); ++i)
         m_frequencies[i]->setText(data.frequencies[i]);
     setTextsDownward(m_idCode, data.idCode);
-    m_registers.Value = data.registers;
-    m_registers.CodePageBank = data.codePages;
-    m_registers.Dsss9Bank = data.dsss9;
-    m_registers.DaspPageBank = data.daspPages;
-    m_registers.RompPageBank = data.rompPages;
+    // Registers first, then the banks; each changed register shows its new value in the map at once.
+    m_registers.image = data.image;
     setTextsDownward(m_keyData, data.keyData);
     setTextsDownward(m_fcb, data.fcb);
     for (size_t i = 0; i < m_addressId.size(); ++i)
@@ -170,7 +163,7 @@ void ConfigFile::apply(const ConfigData& data)
 
 void ConfigFile::showError(const QString& text)
 {
-    m_shell.messageBox(text, m_state.Label_Name, App::MessageButtons::Ok, App::MessageIcon::Error);
+    m_shell.messageBox(text, m_identity.Label_Name, App::MessageButtons::Ok, App::MessageIcon::Error);
 }
 
 } // namespace Tavrik::Files

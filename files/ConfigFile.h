@@ -1,6 +1,6 @@
 #pragma once
 // The register configuration file: "Save as", "Open" and the save of the "Save changes ?" question.
-#include "app/ProgramState.h"
+#include "app/ProgramIdentity.h"
 #include "app/Shell.h"
 #include "controls/ControlSet.h"
 #include "controls/Label.h"
@@ -27,7 +27,7 @@ public:
     // Creates the menu items mOpen ("Open") and mSaveas ("Save as") as buttons and obtains the text
     // fields the file holds.
     ConfigFile(Controls::ControlSet& controls, Registers::RegisterFile& registers, Registers::RegisterMap& map,
-               App::ProgramState& state, App::Shell& shell, SharedFileDialog& dialog, Controls::Label& mainWindow,
+               const App::ProgramIdentity& identity, App::Shell& shell, SharedFileDialog& dialog, Controls::Label& mainWindow,
                Refresh refresh);
     ConfigFile(const ConfigFile&) = delete;
     ConfigFile& operator=(const ConfigFile&) = delete;
@@ -62,7 +62,7 @@ private:
 
     Registers::RegisterFile& m_registers;
     Registers::RegisterMap& m_map;
-    App::ProgramState& m_state;
+    const App::ProgramIdentity& m_identity;
     App::Shell& m_shell;
     SharedFileDialog& m_dialog;
     Controls::Label& m_mainWindow;

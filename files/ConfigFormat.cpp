@@ -1,5 +1,7 @@
 #include "files/ConfigFormat.h"
 
+#include "registers/RegisterAddresses.h"
+
 #include <QByteArrayList>
 #include <QLocale>
 
@@ -10,7 +12,6 @@ namespace Tavrik::Files {
 
 namespace {
 
-constexpr int FifoEndPointerRegister = 0x03;
 constexpr int ByteMaximum = 255;
 constexpr int FifoEndPointerMaximum = 4095;
 // The DSSS9 numbers are 16 bits wide; only their low bytes reach the chip.
@@ -33,8 +34,8 @@ void appendReversed(QByteArrayList& items, const Texts& texts)
         items << it->toLatin1();
 }
 
-template<size_t N>
-QByteArray numberLine(const std::array<int, N>& numbers)
+template<class Numbers>
+QByteArray numberLine(const Numbers& numbers)
 {
     QByteArrayList items;
     for (int number : numbers)
@@ -175,6 +176,17 @@ public:
         return true;
     }
 
+    // A bank's line: its numbers, stored only when all of them are good.
+    template<Registers::ImagePart Part, size_t N>
+    bool bank(int line, Registers::ImageArray<Part, N>& target, int maximum)
+    {
+        std::array<int, N> numbers{};
+        if (!this->numbers(line, numbers, maximum))
+            return false;
+        target = numbers;
+        return true;
+    }
+
     // Only empty lines may follow the last line.
     bool noMoreLines()
     {
@@ -230,10 +242,10 @@ QByteArray writeConfig(const ConfigData& data)
     QByteArrayList ids;
     appendReversed(ids, data.idCode);
     lines << ids.join(',');
-    for (int value : data.registers)
+    for (int value : data.image.Value)
         lines << QByteArray::number(value);
-    lines << numberLine(data.codePages) << numberLine(data.dsss9) << numberLine(data.daspPages)
-          << numberLine(data.rompPages);
+    lines << numberLine(data.image.CodePageBank) << numberLine(data.image.Dsss9Bank)
+          << numberLine(data.image.DaspPageBank) << numberLine(data.image.RompPageBank);
     QByteArrayList keys;
     appendReversed(keys, data.keyData);
     lines << keys.join(',');
@@ -250,13 +262,16 @@ ConfigParse parseConfig(const QByteArray& bytes)
     Reader reader(bytes);
     ConfigData data;
     bool ok = reader.frequencies(FrequencyLine, data.frequencies) && reader.texts(2, data.idCode, true);
-    for (int address = 0; ok && address < int(data.registers.size()); ++address) {
-        const int maximum = address == FifoEndPointerRegister ? FifoEndPointerMaximum : ByteMaximum;
-        ok = reader.numbers(3 + address, std::span<int>(&data.registers[size_t(address)], 1), maximum);
+    Registers::RegisterImage& image = data.image;
+    for (int address = 0; ok && address < int(image.Value.size()); ++address) {
+        const int maximum = address == Registers::FifoEndPointerRegister ? FifoEndPointerMaximum : ByteMaximum;
+        int value = 0;
+        ok = reader.numbers(3 + address, std::span<int>(&value, 1), maximum);
+        image.Value[size_t(address)] = value;
     }
-    ok = ok && reader.numbers(CodeLine, data.codePages, ByteMaximum)
-         && reader.numbers(Dsss9Line, data.dsss9, Dsss9Maximum) && reader.numbers(DaspLine, data.daspPages, ByteMaximum)
-         && reader.numbers(RompLine, data.rompPages, ByteMaximum) && reader.texts(KeyLine, data.keyData, true);
+    ok = ok && reader.bank(CodeLine, image.CodePageBank, ByteMaximum)
+         && reader.bank(Dsss9Line, image.Dsss9Bank, Dsss9Maximum) && reader.bank(DaspLine, image.DaspPageBank, ByteMaximum)
+         && reader.bank(RompLine, image.RompPageBank, ByteMaximum) && reader.texts(KeyLine, data.keyData, true);
     if (ok) {
         // FCB elements 3 down to 0, then address ID elements 0 to 15.
         const auto items = reader.items(FcbLine, qsizetype(data.fcb.size() + data.addressId.size()));

@@ -1,5 +1,7 @@
 #pragma once
 // The 72-line register configuration (.cfg) as data: its text and the strict reading of it.
+#include "registers/RegisterImage.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,11 +19,8 @@ struct ConfigData
     // Text_CrystalFreq, Text_CompFreq, Text_RFBaseFreq.
     std::array<QString, 3> frequencies;
     std::array<QString, 8> idCode;
-    std::array<int, 64> registers{};
-    std::array<int, 32> codePages{};
-    std::array<int, 32> dsss9{};
-    std::array<int, 13> daspPages{};
-    std::array<int, 12> rompPages{};
+    // The 64 register values and the four page banks.
+    Registers::RegisterImage image;
     std::array<QString, 16> keyData;
     std::array<QString, 4> fcb;
     std::array<QString, 16> addressId;

@@ -25,8 +25,9 @@ void readTexts(std::array<QString, N>& target, const std::array<Controls::TextFi
 } // namespace
 
 RegisterListExport::RegisterListExport(Controls::ControlSet& controls, Registers::RegisterFile& registers,
-                                       App::ProgramState& state, App::Shell& shell, SharedFileDialog& dialog)
-    : m_registers(registers), m_state(state), m_shell(shell), m_dialog(dialog),
+                                       const App::ProgramIdentity& identity, App::Shell& shell,
+                                       SharedFileDialog& dialog)
+    : m_registers(registers), m_identity(identity), m_shell(shell), m_dialog(dialog),
       m_channel(controls.obtain<Controls::TextField>(QStringLiteral("Text_QC_CHN")))
 {
     obtainArray(m_idCode, controls, "Text_IDcode");
@@ -39,13 +40,10 @@ RegisterListExport::RegisterListExport(Controls::ControlSet& controls, Registers
 RegisterListInput RegisterListExport::current() const
 {
     RegisterListInput input;
-    input.registers = m_registers.Value;
+    input.image = m_registers.image;
     readTexts(input.idCode, m_idCode);
     input.channel = m_channel.text();
-    input.codePages = m_registers.CodePageBank;
-    input.daspPages = m_registers.DaspPageBank;
     readTexts(input.keyData, m_keyData);
-    input.rompPages = m_registers.RompPageBank;
     readTexts(input.fcb, m_fcb);
     return input;
 }
@@ -62,7 +60,7 @@ bool RegisterListExport::write_file(const QString& path)
 {
     if (const auto failed = writeFileAtomically(path, registerListText(current(), m_registers.board()))) {
         m_shell.messageBox(QStringLiteral("The register list was not saved to %1:\n%2").arg(path, *failed),
-                           m_state.Label_Name, App::MessageButtons::Ok, App::MessageIcon::Error);
+                           m_identity.Label_Name, App::MessageButtons::Ok, App::MessageIcon::Error);
         return false;
     }
     // The list is no configuration: what was not saved stays unsaved.

@@ -1,6 +1,6 @@
 #pragma once
 // "SAVE Registers": writes the annotated register list of the current image and fields.
-#include "app/ProgramState.h"
+#include "app/ProgramIdentity.h"
 #include "app/Shell.h"
 #include "controls/ControlSet.h"
 #include "controls/TextField.h"
@@ -19,7 +19,8 @@ class RegisterListExport
 {
 public:
     // Creates the button Cmd_GenerateConfig ("SAVE Registers") and obtains the fields the list shows.
-    RegisterListExport(Controls::ControlSet& controls, Registers::RegisterFile& registers, App::ProgramState& state,
+    RegisterListExport(Controls::ControlSet& controls, Registers::RegisterFile& registers,
+                       const App::ProgramIdentity& identity,
                        App::Shell& shell, SharedFileDialog& dialog);
     RegisterListExport(const RegisterListExport&) = delete;
     RegisterListExport& operator=(const RegisterListExport&) = delete;
@@ -40,7 +41,7 @@ private:
     using TextFields = std::array<Controls::TextField*, N>;
 
     Registers::RegisterFile& m_registers;
-    App::ProgramState& m_state;
+    const App::ProgramIdentity& m_identity;
     App::Shell& m_shell;
     SharedFileDialog& m_dialog;
     TextFields<8> m_idCode{};

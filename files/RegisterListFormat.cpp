@@ -1,5 +1,7 @@
 #include "files/RegisterListFormat.h"
 
+#include "registers/RegisterAddresses.h"
+
 #include <QStringList>
 
 namespace Tavrik::Files {
@@ -80,15 +82,15 @@ constexpr std::array<const char*, 64> Comments = {
 Source sourceOf(int address)
 {
     switch (address) {
-    case 0x06: return Source::IdCode;
-    case 0x0E: return Source::Channel;
-    case 0x20: return Source::Code0;
-    case 0x21: return Source::Code1;
-    case 0x22: return Source::Code2;
-    case 0x2A: return Source::Dasp;
-    case 0x36: return Source::KeyData;
-    case 0x38: return Source::Romp;
-    case 0x3D: return Source::Fcb;
+    case Registers::IdDataRegister: return Source::IdCode;
+    case Registers::ChannelRegister: return Source::Channel;
+    case Registers::CodeIRegister: return Source::Code0;
+    case Registers::CodeIIRegister: return Source::Code1;
+    case Registers::CodeIIIRegister: return Source::Code2;
+    case Registers::DaspRegister: return Source::Dasp;
+    case Registers::KeyDataRegister: return Source::KeyData;
+    case Registers::RompRegister: return Source::Romp;
+    case Registers::FcbRegister: return Source::Fcb;
     default: return Source::Value;
     }
 }
@@ -108,8 +110,8 @@ QStringList textsDownward(const std::array<QString, N>& texts)
     return values;
 }
 
-template<size_t N>
-QStringList bankValues(const std::array<int, N>& bank, size_t first, size_t count)
+template<class Bank>
+QStringList bankValues(const Bank& bank, size_t first, size_t count)
 {
     QStringList values;
     for (size_t i = first; i < first + count; ++i)
@@ -134,16 +136,16 @@ QStringList valuesOf(int address, const RegisterListInput& in)
     switch (sourceOf(address)) {
     case Source::IdCode: return textsDownward(in.idCode);
     case Source::Channel: return {listValue(channelNumber(in.channel))};
-    case Source::Code0: return bankValues(in.codePages, 0, 13);
-    case Source::Code1: return bankValues(in.codePages, 13, 13);
-    case Source::Code2: return bankValues(in.codePages, 26, 6);
-    case Source::Dasp: return bankValues(in.daspPages, 0, 13);
+    case Source::Code0: return bankValues(in.image.CodePageBank, 0, 13);
+    case Source::Code1: return bankValues(in.image.CodePageBank, 13, 13);
+    case Source::Code2: return bankValues(in.image.CodePageBank, 26, 6);
+    case Source::Dasp: return bankValues(in.image.DaspPageBank, 0, 13);
     case Source::KeyData: return textsDownward(in.keyData);
-    case Source::Romp: return bankValues(in.rompPages, 0, 11); // page 11 is not listed
+    case Source::Romp: return bankValues(in.image.RompPageBank, 0, 11); // page 11 is not listed
     case Source::Fcb: return textsDownward(in.fcb);
     case Source::Value: break;
     }
-    return {listValue(in.registers[size_t(address)])};
+    return {listValue(in.image.Value[size_t(address)])};
 }
 
 } // namespace

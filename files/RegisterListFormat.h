@@ -1,6 +1,7 @@
 #pragma once
 // The annotated register list (.txt) as text: a header and one commented line per register.
 #include "app/Variant.h"
+#include "registers/RegisterImage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,13 +13,11 @@ namespace Tavrik::Files {
 // What the list shows. Text fields by control element (idCode[7] is Text_IDcode(7)).
 struct RegisterListInput
 {
-    std::array<int, 64> registers{};
+    // The register values and the code, DASP and ROMP banks (the DSSS9 numbers are not listed).
+    Registers::RegisterImage image;
     std::array<QString, 8> idCode;
     QString channel; // Text_QC_CHN, the value shown for register 0x0E
-    std::array<int, 32> codePages{};
-    std::array<int, 13> daspPages{};
     std::array<QString, 16> keyData;
-    std::array<int, 12> rompPages{};
     std::array<QString, 4> fcb;
 };
 

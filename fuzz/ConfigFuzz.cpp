@@ -21,11 +21,12 @@ bool within(const Bank& bank, int maximum)
 
 bool inRange(const ConfigData& data)
 {
-    for (size_t address = 0; address < data.registers.size(); ++address)
-        if (data.registers[address] < 0 || data.registers[address] > (address == 3 ? 4095 : 255))
+    const auto& image = data.image;
+    for (size_t address = 0; address < image.Value.size(); ++address)
+        if (image.Value[address] < 0 || image.Value[address] > (address == 3 ? 4095 : 255))
             return false;
-    return within(data.codePages, 255) && within(data.dsss9, 65535) && within(data.daspPages, 255)
-           && within(data.rompPages, 255);
+    return within(image.CodePageBank, 255) && within(image.Dsss9Bank, 65535) && within(image.DaspPageBank, 255)
+           && within(image.RompPageBank, 255);
 }
 
 } // namespace

@@ -13,9 +13,9 @@ const QString Title = QStringLiteral("Auto Scan Device ...");
 
 } // namespace
 
-AutoScan::AutoScan(App::ProgramState& state, App::Reporting& reporting, App::Shell& shell, App::Timers& timers,
+AutoScan::AutoScan(Connection& connection, App::Reporting& reporting, App::Shell& shell, App::Timers& timers,
                    BoardCommands& commands, Controls::ControlSet& controls, bool olderBoard)
-    : m_state(state), m_reporting(reporting), m_shell(shell), m_timers(timers), m_commands(commands),
+    : m_connection(connection), m_reporting(reporting), m_shell(shell), m_timers(timers), m_commands(commands),
       m_controls(controls), m_olderBoard(olderBoard)
 {
     QStringList ports;
@@ -26,6 +26,7 @@ AutoScan::AutoScan(App::ProgramState& state, App::Reporting& reporting, App::She
         combo.setEntries(ports);
         combo.setIndex(3);
     }
+    m_connection.CommPort_Value = 3;
     for (const QString& name : buttonNames())
         controls.add<Controls::Button>(name, QStringLiteral("Auto Scan")).onClick([this] { Cmd_AutoScan_Click(); });
     if (!olderBoard)
@@ -48,7 +49,8 @@ QStringList AutoScan::buttonNames() const
 
 void AutoScan::forgetInitialisation()
 {
-    m_state.F_InitCompleted = false;
+    if (m_initialisationReset)
+        m_initialisationReset();
     m_timers.Timer1_Off();
     m_timers.Timer3_Off();
     for (const char* name : {"Cmd_InitRF(1)", "Cmd_StbyButton", "Cmd_PLLButton", "Cmd_Txbutton", "Cmd_RxButton"})
@@ -76,7 +78,7 @@ void AutoScan::Cmd_AutoScan_Click()
                 : QStringLiteral("No Device Detected (%1: permission denied; %2)").arg(denied, dialoutAdvice()));
         if (colouredButton)
             colouredButton->setFaceColor(Controls::NormalFace);
-        m_state.F_OpenCommport = false;
+        m_connection.F_OpenCommport = false;
         return;
     }
     // Port 16 has no item: the combo boxes keep their selection.
@@ -87,13 +89,13 @@ void AutoScan::Cmd_AutoScan_Click()
         return;
     }
     m_reporting.setStatus(QStringLiteral("CommPort ") + QString::number(port));
-    m_state.CommPort_Value = port;
+    m_connection.CommPort_Value = port;
     m_shell.messageBox(QStringLiteral("Device Detected on COM") + QString::number(port), Title,
                        App::MessageButtons::Ok, App::MessageIcon::Information);
-    m_reporting.setStatus(QStringLiteral("CommPort ") + QString::number(m_state.CommPort_Value));
+    m_reporting.setStatus(QStringLiteral("CommPort ") + QString::number(m_connection.CommPort_Value));
     if (colouredButton)
         colouredButton->setFaceColor(Controls::Orange);
-    m_state.F_OpenCommport = true;
+    m_connection.F_OpenCommport = true;
 }
 
 } // namespace Tavrik::Link

@@ -1,11 +1,14 @@
 #pragma once
-// "Auto Scan": finds the board, gives it its device ID and marks the tool connected.
-#include "app/ProgramState.h"
+// "Auto Scan": finds the board, gives it its device ID and marks the tool connected; the owner of
+// the connection.
 #include "app/Reporting.h"
 #include "app/Shell.h"
 #include "app/Timers.h"
 #include "controls/ControlSet.h"
 #include "link/BoardCommands.h"
+#include "link/Connection.h"
+
+#include <functional>
 
 namespace Tavrik::Link {
 
@@ -15,7 +18,8 @@ public:
     // Port combo boxes list "COM1".."COM15".
     static constexpr int ComboPorts = 15;
 
-    AutoScan(App::ProgramState& state, App::Reporting& reporting, App::Shell& shell, App::Timers& timers,
+    // The port combo boxes select "COM4", and the connection's port is 3 until a scan finds the board.
+    AutoScan(Connection& connection, App::Reporting& reporting, App::Shell& shell, App::Timers& timers,
              BoardCommands& commands, Controls::ControlSet& controls, bool olderBoard);
 
     // The port combo boxes of the program ("Combo_comport(0)" and "(1)", or "Combo_comport").
@@ -23,17 +27,20 @@ public:
     QStringList buttonNames() const;
 
     void Cmd_AutoScan_Click();
+    // Run when a scan starts on the newer board: Init RF has to run again (StrobeCommands).
+    void setInitialisationReset(std::function<void()> reset) { m_initialisationReset = std::move(reset); }
 
 private:
     void forgetInitialisation();
 
-    App::ProgramState& m_state;
+    Connection& m_connection;
     App::Reporting& m_reporting;
     App::Shell& m_shell;
     App::Timers& m_timers;
     BoardCommands& m_commands;
     Controls::ControlSet& m_controls;
     bool m_olderBoard;
+    std::function<void()> m_initialisationReset;
 };
 
 } // namespace Tavrik::Link

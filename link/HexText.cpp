@@ -64,11 +64,6 @@ QString hexDigits(qint64 value, int digits)
     return QString::number(quint64(value), 16).toUpper().rightJustified(digits, QLatin1Char('0'));
 }
 
-QString RegisterHexText(int address, qint64 value)
-{
-    return hexDigits(value, address == 0x03 ? 4 : 2);
-}
-
 int hexKeyFilter(int key, bool allowSpace)
 {
     if (key == 8 || (key >= '0' && key <= '9') || (key >= 'A' && key <= 'F'))

@@ -15,8 +15,6 @@ qint64 AHex(QByteArrayView text);
 QString dec2bin(qint64 value);
 // dec2bin padded on the left with "0" to width digits.
 QString binaryText(qint64 value, int width);
-// The hex shadow of a register value: upper case, at least 2 digits, 4 for register 0x03.
-QString RegisterHexText(int address, qint64 value);
 // Upper-case hex digits of value, zero-padded to digits characters.
 QString hexDigits(qint64 value, int digits);
 // The key filter of the hex entry boxes: returns the key to apply or 0 to drop it.

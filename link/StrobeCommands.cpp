@@ -17,10 +17,10 @@ const QStringList stateButtons = {QStringLiteral("Cmd_StbyButton"), QStringLiter
 
 } // namespace
 
-StrobeCommands::StrobeCommands(App::ProgramState& state, App::Reporting& reporting, App::Shell& shell,
+StrobeCommands::StrobeCommands(const Connection& connection, App::Reporting& reporting, App::Shell& shell,
                                App::Timers& timers, BoardCommands& commands, Controls::ControlSet& controls,
                                bool olderBoard)
-    : m_state(state), m_reporting(reporting), m_shell(shell), m_timers(timers), m_commands(commands),
+    : m_connection(connection), m_reporting(reporting), m_shell(shell), m_timers(timers), m_commands(commands),
       m_controls(controls), m_olderBoard(olderBoard),
       m_txIndex(controls.obtain<Controls::TextField>(QStringLiteral("Text_IDIndex"), QStringLiteral("0"))),
       m_dsleepText(controls.add<Controls::Button>(QStringLiteral("Command_DSleepText"), QStringLiteral("Tri")))
@@ -62,7 +62,7 @@ int StrobeCommands::txIndex() const
 void StrobeCommands::SendStrobe(int index)
 {
     m_reporting.clearLog();
-    if (!m_state.F_OpenCommport) {
+    if (!m_connection.F_OpenCommport) {
         App::ErrPrompt_CommPort(m_shell);
         return;
     }
@@ -80,7 +80,7 @@ void StrobeCommands::SendStrobe(int index)
 void StrobeCommands::Cmd_Reset_Click()
 {
     m_reporting.clearLog();
-    if (!m_state.F_OpenCommport) {
+    if (!m_connection.F_OpenCommport) {
         App::ErrPrompt_CommPort(m_shell);
         return;
     }
@@ -95,22 +95,22 @@ void StrobeCommands::Cmd_Reset_Click()
 
 void StrobeCommands::Cmd_DSleep_Click()
 {
-    SendStrobe(m_state.f_DSleepTextButtom ? DeepSleepHigh : DeepSleepTri);
+    SendStrobe(m_radio.f_DSleepTextButtom ? DeepSleepHigh : DeepSleepTri);
 }
 
 void StrobeCommands::Command_DSleepText_Click()
 {
-    m_state.f_DSleepTextButtom = !m_state.f_DSleepTextButtom;
-    m_dsleepText.setCaption(m_state.f_DSleepTextButtom ? QStringLiteral("High") : QStringLiteral("Tri"));
+    m_radio.f_DSleepTextButtom = !m_radio.f_DSleepTextButtom;
+    m_dsleepText.setCaption(m_radio.f_DSleepTextButtom ? QStringLiteral("High") : QStringLiteral("Tri"));
 }
 
 void StrobeCommands::enterState(int strobe)
 {
-    if (!m_state.F_OpenCommport) {
+    if (!m_connection.F_OpenCommport) {
         App::ErrPrompt_CommPort(m_shell);
         return;
     }
-    if (!m_state.F_InitCompleted) {
+    if (!m_radio.F_InitCompleted) {
         App::ErrPrompt_InitCompleted(m_shell);
         return;
     }
@@ -118,7 +118,7 @@ void StrobeCommands::enterState(int strobe)
     m_timers.Timer3_Off();
     SendStrobe(strobe);
     const bool standby = strobe == 2;
-    m_state.RadioState = standby ? QStringLiteral("STB") : QStringLiteral("PLL");
+    m_radio.RadioState = standby ? QStringLiteral("STB") : QStringLiteral("PLL");
     m_reporting.Display_Status(standby ? QStringLiteral("StrobeCmd-Standby state") : QStringLiteral("StrobeCmd-PLL state"));
     App::DelaySeconds(0.001);
     const QString pressed = standby ? stateButtons.at(0) : stateButtons.at(1);

@@ -1,6 +1,5 @@
 #pragma once
-// The strobe buttons, "Reset", deep sleep and the standby and PLL buttons.
-#include "app/ProgramState.h"
+// The strobe buttons, "Reset", deep sleep and the standby and PLL buttons; the owner of the radio status.
 #include "app/Reporting.h"
 #include "app/Shell.h"
 #include "app/Timers.h"
@@ -8,6 +7,8 @@
 #include "controls/ControlSet.h"
 #include "controls/TextField.h"
 #include "link/BoardCommands.h"
+#include "link/Connection.h"
+#include "link/RadioStatus.h"
 
 namespace Tavrik::Link {
 
@@ -18,7 +19,7 @@ public:
     static constexpr int DeepSleepTri = 8;
     static constexpr int DeepSleepHigh = 11;
 
-    StrobeCommands(App::ProgramState& state, App::Reporting& reporting, App::Shell& shell, App::Timers& timers,
+    StrobeCommands(const Connection& connection, App::Reporting& reporting, App::Shell& shell, App::Timers& timers,
                    BoardCommands& commands, Controls::ControlSet& controls, bool olderBoard);
 
     // The code a strobe index sends, with the "Tx Index" value n.
@@ -31,11 +32,16 @@ public:
     void Cmd_StbyButton_Click() { enterState(2); }
     void Cmd_PLLButton_Click() { enterState(3); }
 
+    const RadioStatus& radio() const { return m_radio; }
+    // A new scan: Init RF has to run again before the radio-state buttons work.
+    void forgetInitialisation() { m_radio.F_InitCompleted = false; }
+
 private:
     void enterState(int strobe);
     int txIndex() const;
 
-    App::ProgramState& m_state;
+    const Connection& m_connection;
+    RadioStatus m_radio;
     App::Reporting& m_reporting;
     App::Shell& m_shell;
     App::Timers& m_timers;

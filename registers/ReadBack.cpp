@@ -5,9 +5,9 @@
 
 namespace Tavrik::Registers {
 
-ReadBack::ReadBack(Link::BoardCommands& board, App::ProgramState& state, App::Reporting& reporting,
+ReadBack::ReadBack(Link::BoardCommands& board, const Link::Connection& connection, App::Reporting& reporting,
                    App::Shell& shell, App::Board variant)
-    : m_board(board), m_state(state), m_reporting(reporting), m_shell(shell), m_variant(variant)
+    : m_board(board), m_connection(connection), m_reporting(reporting), m_shell(shell), m_variant(variant)
 {
 }
 
@@ -23,7 +23,7 @@ void ReadBack::readRegister(int address)
             reader->second();
         return;
     }
-    if (!m_state.F_OpenCommport) {
+    if (!m_connection.F_OpenCommport) {
         App::ErrPrompt_CommPort(m_shell);
         return;
     }

@@ -1,9 +1,9 @@
 #pragma once
 // The Read column of the register map: reads one register from the board and logs it decoded.
-#include "app/ProgramState.h"
 #include "app/Reporting.h"
 #include "app/Shell.h"
 #include "link/BoardCommands.h"
+#include "link/Connection.h"
 #include "registers/RegisterTable.h"
 
 #include <functional>
@@ -16,7 +16,7 @@ class ReadBack
 public:
     using Reader = std::function<void()>;
 
-    ReadBack(Link::BoardCommands& board, App::ProgramState& state, App::Reporting& reporting, App::Shell& shell,
+    ReadBack(Link::BoardCommands& board, const Link::Connection& connection, App::Reporting& reporting, App::Shell& shell,
              App::Board variant);
 
     // The multi-byte reader of a register routed away from the one-byte read (ReadFEP, ReadIDData,
@@ -29,7 +29,7 @@ public:
 
 private:
     Link::BoardCommands& m_board;
-    App::ProgramState& m_state;
+    const Link::Connection& m_connection;
     App::Reporting& m_reporting;
     App::Shell& m_shell;
     App::Board m_variant;

@@ -1,6 +1,7 @@
 #include "registers/ReadBackDecoding.h"
 
 #include "link/HexText.h"
+#include "registers/RegisterAddresses.h"
 
 #include <algorithm>
 #include <iterator>
@@ -96,7 +97,7 @@ constexpr ReadBackField G1FcrFields[] = {
 
 std::span<const ReadBackField> readBackFields(int address, App::Board board)
 {
-    if (address == 0x3A && board == App::Board::G1)
+    if (address == FcrRegister && board == App::Board::G1)
         return G1FcrFields;
     const auto byAddress = [](const ReadBackField& field, int a) { return field.address < a; };
     const auto first = std::lower_bound(std::begin(Fields), std::end(Fields), address, byAddress);

@@ -1,7 +1,8 @@
 #pragma once
 // The program's image of the chip's 64 control registers, their hex shadows and the page banks.
+#include "registers/ListenerList.h"
+#include "registers/RegisterImage.h"
 #include "registers/RegisterTable.h"
-#include "registers/RegisterValues.h"
 
 #include <QString>
 
@@ -15,9 +16,9 @@ class RegisterFile
 public:
     // Renews the map's line of a register (RefreshRegisterListEntry).
     using ListRefresher = std::function<void(int address)>;
-    // Told when any other store changed the value of a register that shows its value; the shadow
+    // Told when a direct store changed the value of a register that shows its value; the shadow
     // has been renewed already.
-    using ValueListener = std::function<void(int address)>;
+    using ValueListener = ListenerList<int>::Listener;
 
     // Names from the board's table, every value 0, every shadow empty.
     explicit RegisterFile(App::Board board);
@@ -28,33 +29,38 @@ public:
     const RegisterAttributes& attributes(int address) const { return registerTable(m_board).at(size_t(address)); }
 
     // Value, shadow, list line, changed flag, in this order. Never checks the value's width;
-    // an address outside 0..63 changes nothing.
+    // an address outside 0..63 changes nothing. The image's listeners hear the value; the value
+    // listeners do not, since the list refresher renews the line itself.
     void StoreRegisterValue(int address, int value);
 
     void setListRefresher(ListRefresher refresher) { m_listRefresher = std::move(refresher); }
-    void setValueListener(ValueListener listener) { m_valueListener = std::move(listener); }
+    // The id removes the listener again.
+    int addValueListener(ValueListener listener) { return m_valueListeners.add(std::move(listener)); }
+    void removeValueListener(int id) { m_valueListeners.remove(id); }
 
-    // Direct stores (default sets, presets, configuration files, page selections and copies) write
-    // Value entry by entry: a changed value of a register that shows its value renews its shadow and
-    // tells the value listener, so the map always shows the image. They neither select a line nor
-    // set F_ConfigChanged. The banks are plain members.
-    RegisterValues Value;
+    // The values and banks. Direct stores (default sets, presets, configuration files, page
+    // selections and copies) write them entry by entry: a changed value of a register that shows
+    // its value renews its shadow and tells the value listeners, so the map always shows the image.
+    // They neither select a line nor set F_ConfigChanged.
+    RegisterImage image;
+    // The parts of the image by their own names.
+    RegisterValues& Value = image.Value;
+    decltype(RegisterImage::CodePageBank)& CodePageBank = image.CodePageBank;
+    decltype(RegisterImage::Dsss9Bank)& Dsss9Bank = image.Dsss9Bank;
+    decltype(RegisterImage::DaspPageBank)& DaspPageBank = image.DaspPageBank;
+    decltype(RegisterImage::RompPageBank)& RompPageBank = image.RompPageBank;
     std::array<QString, RegisterCount> Hex;
     std::array<QString, RegisterCount> Name;
-    // Pages 0..12 of 0x20, then 0..12 of 0x21, then 0..5 of 0x22.
-    std::array<int, 32> CodePageBank{};
-    // The 32 numbers behind page 9 of 0x20, sent as low bytes in one burst.
-    std::array<int, 32> Dsss9Bank{};
-    std::array<int, 13> DaspPageBank{};
-    std::array<int, 12> RompPageBank{};
     bool F_ConfigChanged = false;
 
 private:
-    void valueChanged(int address);
+    void imageChanged(const ImageChange& change);
 
     App::Board m_board;
     ListRefresher m_listRefresher;
-    ValueListener m_valueListener;
+    ListenerList<int> m_valueListeners;
+    // The register StoreRegisterValue is storing, -1 outside it.
+    int m_storing = -1;
 };
 
 } // namespace Tavrik::Registers

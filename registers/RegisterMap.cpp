@@ -22,9 +22,9 @@ const std::array<quint32, 16> RegisterMap::ConsoleColors{
     0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
 };
 
-RegisterMap::RegisterMap(Controls::ControlSet& controls, RegisterFile& file, App::ProgramState& state,
+RegisterMap::RegisterMap(Controls::ControlSet& controls, RegisterFile& file, const Link::Connection& connection,
                          App::Reporting& reporting, App::Shell& shell)
-    : m_file(file), m_state(state), m_reporting(reporting), m_shell(shell),
+    : m_file(file), m_connection(connection), m_reporting(reporting), m_shell(shell),
       m_tabs(controls.add<Controls::TabStrip>(tabStripName(file.board()),
                                               QStringList{QStringLiteral("0-39"), QStringLiteral("40-50")}))
 {
@@ -40,13 +40,13 @@ RegisterMap::RegisterMap(Controls::ControlSet& controls, RegisterFile& file, App
         m_readLists[size_t(k)]->onClick([this, k] { List4_Click(k); });
     }
     m_file.setListRefresher([this](int address) { RefreshRegisterListEntry(address); });
-    m_file.setValueListener([this](int address) { renewRegisterLine(address); });
+    m_valueListener = m_file.addValueListener([this](int address) { renewRegisterLine(address); });
 }
 
 RegisterMap::~RegisterMap()
 {
     m_file.setListRefresher({});
-    m_file.setValueListener({});
+    m_file.removeValueListener(m_valueListener);
 }
 
 void RegisterMap::build()
@@ -163,7 +163,7 @@ void RegisterMap::List3_Click(int element)
     const int address = selectedAddress(loadList(element), element);
     if (!isRegisterAddress(address) || !m_file.attributes(address).load)
         return;
-    if (!m_state.F_OpenCommport) {
+    if (!m_connection.F_OpenCommport) {
         App::ErrPrompt_CommPort(m_shell);
         return;
     }

@@ -1,13 +1,13 @@
 #pragma once
 // The register map: two tabs of register lines with their Load and Read columns, kept in step
 // with the register file.
-#include "app/ProgramState.h"
 #include "app/Reporting.h"
 #include "app/Shell.h"
 #include "controls/ControlSet.h"
 #include "controls/Label.h"
 #include "controls/ListBox.h"
 #include "controls/TabStrip.h"
+#include "link/Connection.h"
 #include "registers/RegisterFile.h"
 
 #include <functional>
@@ -30,7 +30,7 @@ public:
     // Creates the controls List1(k), List3(k), List4(k) (k = 0, 1), the captions
     // Label_MapRegister(k), Label_MapValue(k), Label_MapLoadRead(k) and the tab strip of the map
     // ("SSTab1(1)", or "SSTab2" on the G1 board), and attaches itself to the register file.
-    RegisterMap(Controls::ControlSet& controls, RegisterFile& file, App::ProgramState& state,
+    RegisterMap(Controls::ControlSet& controls, RegisterFile& file, const Link::Connection& connection,
                 App::Reporting& reporting, App::Shell& shell);
     ~RegisterMap();
     RegisterMap(const RegisterMap&) = delete;
@@ -81,7 +81,7 @@ private:
     int selectedAddress(Controls::ListBox& list, int element) const;
 
     RegisterFile& m_file;
-    App::ProgramState& m_state;
+    const Link::Connection& m_connection;
     App::Reporting& m_reporting;
     App::Shell& m_shell;
     std::array<Controls::ListBox*, ListCount> m_registerLists{};
@@ -91,6 +91,7 @@ private:
     AddressHandler m_showEditorPage;
     AddressHandler m_write;
     AddressHandler m_read;
+    int m_valueListener = 0;
     bool m_refreshing = false;
 };
 

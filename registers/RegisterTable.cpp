@@ -1,5 +1,7 @@
 #include "registers/RegisterTable.h"
 
+#include "link/HexText.h"
+
 namespace Tavrik::Registers {
 
 namespace {
@@ -79,13 +81,13 @@ constexpr std::array<RegisterAttributes, RegisterCount> G2Table{{
 constexpr std::array<RegisterAttributes, RegisterCount> makeG1Table()
 {
     auto table = G2Table;
-    table[0x20].name = "[20] CodeI & DSSS1-12";
-    table[0x21].name = "[21] CodeII & DSSS13-17 & EXT1";
-    table[0x22].name = "[22] CodeIII";
-    table[0x2A].name = "[2A] DASP0 - 10";
-    table[0x38].name = "[38] ROMP0 - 4";
+    table[CodeIRegister].name = "[20] CodeI & DSSS1-12";
+    table[CodeIIRegister].name = "[21] CodeII & DSSS13-17 & EXT1";
+    table[CodeIIIRegister].name = "[22] CodeIII";
+    table[DaspRegister].name = "[2A] DASP0 - 10";
+    table[RompRegister].name = "[38] ROMP0 - 4";
     // The code registers are written and read through their page forms only.
-    for (int address = 0x20; address <= 0x22; ++address) {
+    for (int address = CodeIRegister; address <= CodeIIIRegister; ++address) {
         table[size_t(address)].load = false;
         table[size_t(address)].read = false;
         table[size_t(address)].readBack = ReadBackKind::None;
@@ -100,6 +102,11 @@ constexpr std::array<RegisterAttributes, RegisterCount> G1Table = makeG1Table();
 const std::array<RegisterAttributes, RegisterCount>& registerTable(App::Board board)
 {
     return board == App::Board::G1 ? G1Table : G2Table;
+}
+
+QString RegisterHexText(int address, qint64 value)
+{
+    return Link::hexDigits(value, address == FifoEndPointerRegister ? 4 : 2);
 }
 
 } // namespace Tavrik::Registers

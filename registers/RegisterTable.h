@@ -1,6 +1,7 @@
 #pragma once
 // The 64 registers as data: display name, map columns, read-back route and shadow, per program.
 #include "app/Variant.h"
+#include "registers/RegisterAddresses.h"
 
 #include <QString>
 
@@ -11,8 +12,6 @@ namespace Tavrik::Registers {
 inline constexpr int RegisterCount = 64;
 // Registers 0x00..0x27 sit on the first map tab, 0x28..0x3F on the second.
 inline constexpr int SecondListStart = 40;
-// Register 0x03 holds a 12-bit FIFO end pointer and shows four hex digits.
-inline constexpr int FifoEndPointerRegister = 0x03;
 
 // What a click in the Read column does with a register.
 enum class ReadBackKind {
@@ -46,5 +45,9 @@ inline bool isRegisterAddress(int address)
 {
     return address >= 0 && address < RegisterCount;
 }
+
+// The hex shadow of a register value (RegisterHexText): upper case, at least two digits, four for
+// the FIFO end pointer.
+QString RegisterHexText(int address, qint64 value);
 
 } // namespace Tavrik::Registers

@@ -13,10 +13,10 @@ const QString Ok = QStringLiteral(" ... Ok");
 
 } // namespace
 
-WriteDispatcher::WriteDispatcher(RegisterFile& registers, App::ProgramState& state, App::Reporting& reporting,
+WriteDispatcher::WriteDispatcher(RegisterFile& registers, const Link::Connection& connection, App::Reporting& reporting,
                                  App::Shell& shell, Link::BoardCommands& commands, Controls::ControlSet& controls,
                                  bool olderBoard)
-    : m_registers(registers), m_state(state), m_reporting(reporting), m_shell(shell), m_commands(commands),
+    : m_registers(registers), m_connection(connection), m_reporting(reporting), m_shell(shell), m_commands(commands),
       m_controls(controls),
       m_fifoEnd(controls.obtain<Controls::TextField>(QStringLiteral("Text_FIFO1(0)")))
 {
@@ -37,7 +37,7 @@ QString WriteDispatcher::loadLine(int address, int value)
 
 int WriteDispatcher::frameCount(int address) const
 {
-    if (address < 0 || address >= RegisterCount || address == 0x05)
+    if (address < 0 || address >= RegisterCount || address == FifoDataRegister)
         return 0;
     if (isBlock(address))
         return m_multiByteWriter ? 1 : 0;
@@ -47,9 +47,9 @@ int WriteDispatcher::frameCount(int address) const
 bool WriteDispatcher::Cmd_Click(int address)
 {
     m_reporting.clearLog();
-    if (address == 0x03)
+    if (address == FifoEndPointerRegister)
         return writeFifoEndPointer();
-    if (address == 0x05)
+    if (address == FifoDataRegister)
         return true;
     if (isBlock(address)) {
         if (m_multiByteWriter)
@@ -77,7 +77,7 @@ bool WriteDispatcher::writeFifoEndPointer()
     m_commands.ByteScratch[0] = quint8(value % 256);
     m_commands.ByteScratch[1] = quint8(value / 256);
     // A write the board does not acknowledge is reported as failed, not as completed.
-    if (!m_commands.WriteBytesRegister(0x03, 2)) {
+    if (!m_commands.WriteBytesRegister(FifoEndPointerRegister, 2)) {
         m_reporting.setStatus(QStringLiteral("Write Control Register Fail..."));
         return false;
     }
@@ -91,7 +91,7 @@ void WriteDispatcher::writeResetBits()
 {
     m_reporting.clearLog();
     // Like every board action: nothing goes out before a board has been found.
-    if (!m_state.F_OpenCommport) {
+    if (!m_connection.F_OpenCommport) {
         App::ErrPrompt_CommPort(m_shell);
         return;
     }
@@ -101,7 +101,7 @@ void WriteDispatcher::writeResetBits()
             byte |= 1 << bit;
     m_commands.ByteScratch[0] = quint8(byte);
     // The boxes sit on the page of register 0x00, which is where the byte goes.
-    if (!m_commands.WriteBytesRegister(0x00, 1)) {
+    if (!m_commands.WriteBytesRegister(ModeRegister, 1)) {
         m_reporting.setStatus(QStringLiteral("Write Control Register Fail..."));
         return;
     }

@@ -1,11 +1,12 @@
 #pragma once
 // Cmd_Click: writes one register of the image to the chip with the frame that register needs.
-#include "app/ProgramState.h"
 #include "app/Reporting.h"
 #include "app/Shell.h"
 #include "controls/ControlSet.h"
 #include "controls/TextField.h"
 #include "link/BoardCommands.h"
+#include "link/Connection.h"
+#include "registers/RegisterAddresses.h"
 #include "registers/RegisterFile.h"
 
 #include <functional>
@@ -18,7 +19,7 @@ public:
     // The writers of the ID (0x06), key (0x36) and FCB (0x3D) blocks; each sends one frame.
     using MultiByteWriter = std::function<void(int address)>;
 
-    WriteDispatcher(RegisterFile& registers, App::ProgramState& state, App::Reporting& reporting,
+    WriteDispatcher(RegisterFile& registers, const Link::Connection& connection, App::Reporting& reporting,
                     App::Shell& shell, Link::BoardCommands& commands, Controls::ControlSet& controls,
                     bool olderBoard);
 
@@ -34,12 +35,15 @@ public:
 
 private:
     bool writeFifoEndPointer();
-    static bool isBlock(int address) { return address == 0x06 || address == 0x36 || address == 0x3D; }
+    static bool isBlock(int address)
+    {
+        return address == IdDataRegister || address == KeyDataRegister || address == FcbRegister;
+    }
     // The older board's "Write" button of the frame "Reset ": the eight bit boxes as one byte.
     void writeResetBits();
 
     RegisterFile& m_registers;
-    App::ProgramState& m_state;
+    const Link::Connection& m_connection;
     App::Reporting& m_reporting;
     App::Shell& m_shell;
     Link::BoardCommands& m_commands;

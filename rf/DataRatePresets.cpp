@@ -4,6 +4,7 @@
 #include "controls/ControlSet.h"
 #include "controls/OptionButton.h"
 #include "fields/FieldEditor.h"
+#include "fields/FieldPart.h"
 #include "link/HexText.h"
 #include "registers/RegisterFile.h"
 #include "rf/DefaultSetTables.h"
@@ -67,7 +68,7 @@ void DataRatePresets::refreshRegisterFields(int address)
             || catalogue.partsOf(*row).size() > 1)
             continue;
         const bool whole = row->kind == Fields::FieldKind::Hex || row->has(Fields::FieldFlag::WholeValue);
-        targets.push_back({row, whole ? value : (value >> row->lowBit) & ((1 << row->width) - 1)});
+        targets.push_back({row, whole ? value : Fields::fieldBits(*row, value)});
     }
     for (const Target& target : targets) {
         switch (target.row->kind) {

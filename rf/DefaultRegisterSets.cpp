@@ -4,8 +4,6 @@
 #include "controls/TextField.h"
 #include "registers/RegisterFile.h"
 
-#include <algorithm>
-
 namespace Tavrik::Rf {
 
 namespace {
@@ -49,11 +47,7 @@ void DefaultRegisterSets::load(DataRate rate)
     m_base.setText(QString::fromLatin1(DefaultRFBaseFreq));
 
     // Each changed register shows its new value in the map at once.
-    for (size_t address = 0; address < set.registers.size(); ++address)
-        m_registers.Value[address] = set.registers[address];
-    std::copy(set.codePages.begin(), set.codePages.end(), m_registers.CodePageBank.begin());
-    std::copy(set.daspPages.begin(), set.daspPages.end(), m_registers.DaspPageBank.begin());
-    std::copy(set.rompPages.begin(), set.rompPages.end(), m_registers.RompPageBank.begin());
+    set.applyTo(m_registers.image);
 
     setIdBytes(m_packetId);
     setIdBytes(m_idCode);

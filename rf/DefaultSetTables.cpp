@@ -64,7 +64,29 @@ constexpr DefaultSet Set1Mbps = {
     {0x8C, 0x53, 0x1E, 0x64, 0x1A, 0x40, 0x60, 0x04, 0x00, 0x00, 0x00, 0x00},
 };
 
+template<Registers::ImagePart Part, size_t N>
+void store(Registers::ImageArray<Part, N>& target, const std::array<std::uint8_t, N>& values)
+{
+    for (size_t i = 0; i < N; ++i)
+        target[i] = values[i];
+}
+
 } // namespace
+
+void DefaultSet::applyTo(Registers::RegisterImage& target) const
+{
+    store(target.Value, registers);
+    store(target.CodePageBank, codePages);
+    store(target.DaspPageBank, daspPages);
+    store(target.RompPageBank, rompPages);
+}
+
+Registers::RegisterImage DefaultSet::image() const
+{
+    Registers::RegisterImage set;
+    applyTo(set);
+    return set;
+}
 
 const DefaultSet& defaultSet(DataRate rate)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // The ready-made register values of the ZQ740: the three default register sets and the four
 // data-rate presets of the "Load" button.
+#include "registers/RegisterImage.h"
+
 #include <array>
 #include <cstdint>
 
@@ -9,13 +11,19 @@ namespace Tavrik::Rf {
 enum class DataRate { Rate4Mbps, Rate2Mbps, Rate1Mbps };
 
 // One default register set: the 64 control registers and the page banks of 0x20 to 0x22, 0x2A
-// and 0x38.
+// and 0x38. No set holds DSSS9 numbers.
 struct DefaultSet
 {
     std::array<std::uint8_t, 64> registers;
     std::array<std::uint8_t, 32> codePages;
     std::array<std::uint8_t, 13> daspPages;
     std::array<std::uint8_t, 12> rompPages;
+
+    // Stores the set into an image: the registers, then the code, DASP and ROMP banks, each in
+    // index order; the DSSS9 numbers stay as they are.
+    void applyTo(Registers::RegisterImage& image) const;
+    // The set as an image of its own, its DSSS9 numbers 0.
+    Registers::RegisterImage image() const;
 };
 
 const DefaultSet& defaultSet(DataRate rate);

@@ -52,25 +52,26 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
                                                        QStringLiteral("Quick Config")});
     m_registers = std::make_unique<Registers::RegisterFile>(variant.board);
     m_pages = std::make_unique<Fields::RegisterPages>(m_controls, g1);
-    m_map = std::make_unique<Registers::RegisterMap>(m_controls, *m_registers, m_state, m_reporting, m_shell);
+    m_map = std::make_unique<Registers::RegisterMap>(m_controls, *m_registers, m_connection, m_reporting, m_shell);
     m_fields = std::make_unique<Fields::FieldEditor>(m_controls, *m_registers);
-    m_readBack = std::make_unique<Registers::ReadBack>(m_commands, m_state, m_reporting, m_shell, variant.board);
-    m_dispatcher = std::make_unique<Registers::WriteDispatcher>(*m_registers, m_state, m_reporting, m_shell,
+    m_readBack = std::make_unique<Registers::ReadBack>(m_commands, m_connection, m_reporting, m_shell, variant.board);
+    m_dispatcher = std::make_unique<Registers::WriteDispatcher>(*m_registers, m_connection, m_reporting, m_shell,
                                                                 m_commands, m_controls, g1);
     m_pageWriter = std::make_unique<Fields::PageWriter>(
-        *m_registers, m_state, m_reporting, m_shell, m_commands,
+        *m_registers, m_connection, m_reporting, m_shell, m_commands,
         [this](int address) { return m_dispatcher->Cmd_Click(address); });
-    m_pageReader = std::make_unique<Fields::PageReader>(*m_registers, m_state, m_reporting, m_shell, m_commands,
+    m_pageReader = std::make_unique<Fields::PageReader>(*m_registers, m_connection, m_reporting, m_shell, m_commands,
                                                         *m_pageWriter, variant.board);
     Fields::addPageButtons(m_controls, *m_pageWriter, *m_pageReader, variant.board);
     Fields::addCodePageForms(m_controls, *m_pageWriter, *m_pageReader, variant.board);
-    m_strobes = std::make_unique<Link::StrobeCommands>(m_state, m_reporting, m_shell, m_timers, m_commands,
+    m_strobes = std::make_unique<Link::StrobeCommands>(m_connection, m_reporting, m_shell, m_timers, m_commands,
                                                        m_controls, g1);
     m_progressForm = std::make_unique<App::ProgressForm>(m_controls, m_shell);
-    m_loadAll = std::make_unique<Fields::LoadAll>(m_state, m_reporting, m_shell, *m_progressForm, m_link,
+    m_loadAll = std::make_unique<Fields::LoadAll>(m_connection, m_reporting, m_shell, *m_progressForm, m_link,
                                                   *m_dispatcher, *m_pageWriter, m_controls);
-    m_autoScan = std::make_unique<Link::AutoScan>(m_state, m_reporting, m_shell, m_timers, m_commands, m_controls,
+    m_autoScan = std::make_unique<Link::AutoScan>(m_connection, m_reporting, m_shell, m_timers, m_commands, m_controls,
                                                   g1);
+    m_autoScan->setInitialisationReset([this] { m_strobes->forgetInitialisation(); });
 
     m_map->setEditorPageHandler([this](int address) {
         m_pages->showRegisterPage(address);
@@ -87,9 +88,9 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
 
     const auto updateReg = [this] { m_fields->UpdateReg(); };
     m_fileDialog = std::make_unique<Files::SharedFileDialog>(m_shell);
-    m_configFile = std::make_unique<Files::ConfigFile>(m_controls, *m_registers, *m_map, m_state, m_shell,
+    m_configFile = std::make_unique<Files::ConfigFile>(m_controls, *m_registers, *m_map, m_identity, m_shell,
                                                        *m_fileDialog, m_form1, updateReg);
-    m_registerList = std::make_unique<Files::RegisterListExport>(m_controls, *m_registers, m_state, m_shell,
+    m_registerList = std::make_unique<Files::RegisterListExport>(m_controls, *m_registers, m_identity, m_shell,
                                                                  *m_fileDialog);
     m_defaultSets = std::make_unique<Rf::DefaultRegisterSets>(m_controls, *m_registers, updateReg);
     m_presets = std::make_unique<Rf::DataRatePresets>(m_controls, *m_registers, *m_fields,
@@ -118,16 +119,16 @@ void Tool::buildFrames()
 void Tool::startUp(const QString& programPath)
 {
     const bool g1 = m_variant.isG1();
-    m_state.Label_Version = m_variant.version;
-    m_state.programPath = programPath;
-    m_state.Label_Name = m_variant.name;
-    m_form1.setCaption(m_state.Label_Name);
+    m_identity.Label_Version = m_variant.version;
+    m_identity.programPath = programPath;
+    m_identity.Label_Name = m_variant.name;
+    m_form1.setCaption(m_identity.Label_Name);
     if (g1)
         for (int i = 0; i < 3; ++i)
             m_pages->codeWindow(i).setVisible(true);
 
+    // The port combo boxes and CommPort_Value (3) were set up with Auto Scan.
     m_link.setPortNumber(1);
-    m_state.CommPort_Value = 3;
     m_link.ExpectedEcho = 0x06;
 
     for (int address = 0; address <= 50; ++address)
@@ -138,7 +139,7 @@ void Tool::startUp(const QString& programPath)
     m_reporting.activityLog().setText(QStringLiteral(" "));
 
     m_map->build();
-    m_registers->StoreRegisterValue(0x00, 0);
+    m_registers->StoreRegisterValue(Registers::ModeRegister, 0);
     m_fields->initialiseControls();
 
     m_pages->strip().setCurrent(0);
@@ -154,9 +155,9 @@ void Tool::startUp(const QString& programPath)
         m_map->selectStartLines();
     }
 
-    m_state.f_OTPTextButtom = false;
-    m_state.f_DSleepTextButtom = false;
-    m_state.f_BurstTXButtom = false;
+    // f_DSleepTextButtom starts false with the strobe commands that own it.
+    m_otp.f_OTPTextButtom = false;
+    m_packet.f_BurstTXButtom = false;
     if (g1) {
         m_timers.Timer1_Off();
         m_timers.Timer1.setInterval(10);
@@ -187,7 +188,7 @@ bool Tool::requestExit()
 {
     if (!m_registers->F_ConfigChanged)
         return true;
-    switch (m_shell.messageBox(QStringLiteral("Save changes ?"), m_state.Label_Name, App::MessageButtons::YesNoCancel,
+    switch (m_shell.messageBox(QStringLiteral("Save changes ?"), m_identity.Label_Name, App::MessageButtons::YesNoCancel,
                                App::MessageIcon::None)) {
     case App::MessageAnswer::No:
         return true;

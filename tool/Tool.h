@@ -1,13 +1,17 @@
 #pragma once
 // Composes the subsystems of one program run for the windows and the script runner.
-#include "app/ProgramState.h"
+#include "app/ProgramIdentity.h"
 #include "app/Reporting.h"
 #include "app/Shell.h"
 #include "app/Timers.h"
+#include "app/Variant.h"
 #include "controls/ControlSet.h"
 #include "controls/Label.h"
 #include "link/BoardCommands.h"
+#include "link/Connection.h"
 #include "link/SerialLink.h"
+#include "memories/OtpState.h"
+#include "packet/PacketState.h"
 
 #include <functional>
 #include <memory>
@@ -72,7 +76,11 @@ public:
 
     const App::Variant& variant() const { return m_variant; }
     App::Shell& shell() { return m_shell; }
-    App::ProgramState& state() { return m_state; }
+    const App::ProgramIdentity& identity() const { return m_identity; }
+    // Changed by Auto Scan; a test that stands in for a scan may set it here.
+    Link::Connection& connection() { return m_connection; }
+    const Packet::PacketState& packetState() const { return m_packet; }
+    const Memories::OtpState& otpState() const { return m_otp; }
     Controls::ControlSet& controls() { return m_controls; }
     App::Reporting& reporting() { return m_reporting; }
     App::Timers& timers() { return m_timers; }
@@ -103,7 +111,12 @@ private:
 
     const App::Variant& m_variant;
     App::Shell& m_shell;
-    App::ProgramState m_state;
+    // The state this run holds for its owners: the start-up, Auto Scan, the packet test and the OTP
+    // programming (the radio status lives in the strobe commands).
+    App::ProgramIdentity m_identity;
+    Link::Connection m_connection;
+    Packet::PacketState m_packet;
+    Memories::OtpState m_otp;
     Controls::ControlSet m_controls;
     App::Reporting m_reporting;
     Controls::Label& m_form1;

@@ -70,14 +70,14 @@ AboutDialog::AboutDialog(Tavrik::Tool& tool, QWidget* parent)
     picture->setPixmap(chipPicture());
     picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    auto* name = new QLabel(tool.state().Label_Name, this);
+    auto* name = new QLabel(tool.identity().Label_Name, this);
     name->setObjectName(QStringLiteral("Label2"));
     name->setFont(nameFont());
     QPalette blue = name->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     name->setPalette(blue);
 
-    const QString version = versionText(tool.state().Label_Version);
+    const QString version = versionText(tool.identity().Label_Version);
     auto* versionLabel = new QLabel(QString(version).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
     versionLabel->setObjectName(QStringLiteral("lblversion"));
     auto* rights = new QLabel(tool.variant().rightsNotice, this);

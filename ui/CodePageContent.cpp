@@ -35,7 +35,7 @@ CodePageContent::CodePageContent(Tavrik::Tool& tool, QObject* parent) : QObject(
 QTabWidget* CodePageContent::createPages(const QString& window, QWidget* parent) const
 {
     int reg = -1;
-    for (int candidate = Layout::CodeIRegister; candidate <= Layout::CodeIIIRegister; ++candidate)
+    for (int candidate = Registers::CodeIRegister; candidate <= Registers::CodeIIIRegister; ++candidate)
         if (Layout::codeWindow(candidate) == window)
             reg = candidate;
     if (reg < 0)
@@ -45,7 +45,7 @@ QTabWidget* CodePageContent::createPages(const QString& window, QWidget* parent)
                             [this, reg](QWidget* tab, int entry) {
                                 auto* layout = static_cast<QVBoxLayout*>(tab->layout());
                                 const int page = Layout::codePage(entry);
-                                if (reg == Layout::CodeIRegister && page == Dsss9Page)
+                                if (reg == Registers::CodeIRegister && page == Dsss9Page)
                                     layout->addWidget(createDsss9Block(tab));
                                 // The buttons stay at the foot of a page without fields.
                                 if (layout->count() == 0)

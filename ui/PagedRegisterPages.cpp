@@ -54,9 +54,9 @@ void fillPagedRegisterPages(RegisterPageStrip& pages, Tavrik::Tool& tool)
 {
     using Fields::FieldBank;
     const PagedPage paged[] = {
-        {Fields::PageLayout::DaspRegister, FieldBank::DaspPage, Fields::PageLayout::DaspStrip, "Lbl_DASP", "Cmd_DASP_W",
+        {Registers::DaspRegister, FieldBank::DaspPage, Fields::PageLayout::DaspStrip, "Lbl_DASP", "Cmd_DASP_W",
          "Cmd_DASP_R"},
-        {Fields::PageLayout::RompRegister, FieldBank::RompPage, Fields::PageLayout::RompStrip, "Lbl_ROMP", "Cmd_ROMP_W",
+        {Registers::RompRegister, FieldBank::RompPage, Fields::PageLayout::RompStrip, "Lbl_ROMP", "Cmd_ROMP_W",
          "Cmd_ROMP_R"},
     };
     const auto& controls = tool.controls();

@@ -1,7 +1,6 @@
 // Composition through control changes: stores, limits, the shared RC OSC field, the hex field and the
 // start-up image.
 #include "FieldHarness.h"
-#include "link/HexText.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -267,7 +266,7 @@ TEST_P(StartUp, EveryRegisterWithFieldsIsStoredInAddressOrder)
 
     for (int reg = 0; reg < Registers::RegisterCount; ++reg) {
         EXPECT_EQ(h.value(reg), 0) << reg;
-        const QString expected = catalogue.frame(reg) ? Link::RegisterHexText(reg, 0) : QString();
+        const QString expected = catalogue.frame(reg) ? Registers::RegisterHexText(reg, 0) : QString();
         EXPECT_EQ(h.hex(reg), expected) << reg;
     }
 

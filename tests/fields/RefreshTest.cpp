@@ -1,6 +1,5 @@
 // UpdateReg: controls from the image, through the same handlers, in the fixed order.
 #include "FieldHarness.h"
-#include "link/HexText.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +45,7 @@ TEST(UpdateReg, ComposedImagesComeBackUnchanged)
         for (const auto& frame : catalogue.frames()) {
             EXPECT_EQ(h.value(frame.reg), image[size_t(frame.reg)]) << "seed " << seed << " register " << frame.reg;
             if (image[size_t(frame.reg)] != 0) {
-                EXPECT_EQ(h.hex(frame.reg), Link::RegisterHexText(frame.reg, image[size_t(frame.reg)]));
+                EXPECT_EQ(h.hex(frame.reg), Registers::RegisterHexText(frame.reg, image[size_t(frame.reg)]));
             }
         }
         EXPECT_TRUE(h.registers.F_ConfigChanged);

@@ -23,16 +23,16 @@ ConfigData sample()
     for (int i = 0; i < 8; ++i)
         data.idCode[size_t(i)] = QStringLiteral("I%1").arg(i);
     for (int i = 0; i < 64; ++i)
-        data.registers[size_t(i)] = (i * 37) % 256;
-    data.registers[3] = 4095;
+        data.image.Value[size_t(i)] = (i * 37) % 256;
+    data.image.Value[3] = 4095;
     for (int i = 0; i < 32; ++i) {
-        data.codePages[size_t(i)] = i;
-        data.dsss9[size_t(i)] = 255 - i;
+        data.image.CodePageBank[size_t(i)] = i;
+        data.image.Dsss9Bank[size_t(i)] = 255 - i;
     }
     for (int i = 0; i < 13; ++i)
-        data.daspPages[size_t(i)] = 100 + i;
+        data.image.DaspPageBank[size_t(i)] = 100 + i;
     for (int i = 0; i < 12; ++i)
-        data.rompPages[size_t(i)] = 200 + i;
+        data.image.RompPageBank[size_t(i)] = 200 + i;
     for (int i = 0; i < 16; ++i) {
         data.keyData[size_t(i)] = QStringLiteral("K%1").arg(i);
         data.addressId[size_t(i)] = QStringLiteral("A%1").arg(i);
@@ -134,7 +134,7 @@ TEST(ConfigFormat, ReadsWhatEitherProgramsFieldsCanHold)
         EXPECT_EQ(parsed.data->frequencies[0] + ',' + parsed.data->frequencies[1] + ',' + parsed.data->frequencies[2],
                   QString::fromLatin1(c.line1))
             << c.what;
-        EXPECT_EQ(parsed.data->dsss9[0], c.dsss9First.toInt()) << c.what;
+        EXPECT_EQ(parsed.data->image.Dsss9Bank[0], c.dsss9First.toInt()) << c.what;
         EXPECT_EQ(writeConfig(*parsed.data), joined(lines)) << c.what << ": written back as read";
     }
 }
@@ -217,6 +217,6 @@ TEST(ConfigFormat, ReadsEverySavedSeedFile)
     ASSERT_TRUE(wide.open(QIODevice::ReadOnly));
     const ConfigParse parsed = parseConfig(wide.readAll());
     ASSERT_TRUE(parsed.data);
-    EXPECT_EQ(parsed.data->dsss9[5], 4660);
-    EXPECT_EQ(parsed.data->dsss9[31], 65535);
+    EXPECT_EQ(parsed.data->image.Dsss9Bank[5], 4660);
+    EXPECT_EQ(parsed.data->image.Dsss9Bank[31], 65535);
 }

@@ -56,7 +56,7 @@ QStringList mapMismatches(const QStringList& output, bool g1)
         const int value = printed(map[2 * address]).toInt();
         const QString name = QString::fromLatin1(attributes.name);
         const QString expected = attributes.shadow
-                                     ? name + QStringLiteral("\t0x") + Link::RegisterHexText(address, value)
+                                     ? name + QStringLiteral("\t0x") + Registers::RegisterHexText(address, value)
                                      : name;
         const QString line = printed(map[2 * address + 1]);
         if (line != expected)

@@ -54,16 +54,16 @@ TEST(RegisterList, OlderBoardWritesTheHeaderOnly)
 TEST(RegisterList, LinesTakeTheirValuesFromImageFieldsAndBanks)
 {
     Files::RegisterListInput in;
-    in.registers.fill(5);
-    in.registers[0x03] = 0xFFF;
-    in.registers[0x0E] = 0x99; // the list shows the channel field instead
+    in.image.Value.fill(5);
+    in.image.Value[0x03] = 0xFFF;
+    in.image.Value[0x0E] = 0x99; // the list shows the channel field instead
     in.idCode = {"E7", "45", "33", "C7", "8C", "C5", "75", "A"};
     in.fcb = {"04", "03", "02", "01"};
     in.keyData[15] = "F";
     for (int page = 0; page < 12; ++page)
-        in.rompPages[size_t(page)] = 0x10 + page;
-    in.codePages[12] = 0xC;
-    in.codePages[13] = 0xD;
+        in.image.RompPageBank[size_t(page)] = 0x10 + page;
+    in.image.CodePageBank[12] = 0xC;
+    in.image.CodePageBank[13] = 0xD;
     in.channel = "65";
     const QStringList lines = linesOf(Files::registerListText(in, App::Board::G2));
     ASSERT_EQ(lines.size(), 67);

@@ -35,15 +35,6 @@ TEST(HexText, Dec2binHasNoLeadingZeros)
     EXPECT_EQ(binaryText(0x41, 8), QStringLiteral("01000001"));
 }
 
-TEST(HexText, RegisterShadowIsTwoDigitsAndFourForTheFifoPointer)
-{
-    EXPECT_EQ(RegisterHexText(0x0A, 2), QStringLiteral("02"));
-    EXPECT_EQ(RegisterHexText(0x01, 0), QStringLiteral("00"));
-    EXPECT_EQ(RegisterHexText(0x01, 255), QStringLiteral("FF"));
-    EXPECT_EQ(RegisterHexText(0x03, 63), QStringLiteral("003F"));
-    EXPECT_EQ(RegisterHexText(0x03, 4095), QStringLiteral("0FFF"));
-}
-
 TEST(HexText, KeyFilterPassesHexUpperCasesAndDropsTheRest)
 {
     EXPECT_EQ(hexKeyFilter('c'), 'C');

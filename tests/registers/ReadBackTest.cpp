@@ -14,7 +14,7 @@ namespace {
 
 struct ReadBackFixture
 {
-    explicit ReadBackFixture(App::Board board) : readBack(commands, state, reporting, shell, board)
+    explicit ReadBackFixture(App::Board board) : readBack(commands, connection, reporting, shell, board)
     {
         link.setProgressSink([this](const QString& text) { reporting.setStatus(text); });
         reporting.log(QStringLiteral("earlier"));
@@ -23,14 +23,14 @@ struct ReadBackFixture
 
     bool connectTo(const Testing::FakeBoard& board)
     {
-        state.F_OpenCommport = true;
+        connection.F_OpenCommport = true;
         return link.openDevice(board.devicePath());
     }
 
     Controls::ControlSet controls;
     App::Reporting reporting{controls, false};
     App::ScriptedShell shell;
-    App::ProgramState state;
+    Link::Connection connection;
     Link::SerialLink link{Link::PortDirectory({})};
     Link::BoardCommands commands{link};
     Registers::ReadBack readBack;
@@ -48,7 +48,7 @@ TEST(ReadBack, IgnoredRegistersDoNothingConnectedOrNot)
     for (const Case& c : cases) {
         for (const bool connected : {false, true}) {
             ReadBackFixture f(c.board);
-            f.state.F_OpenCommport = connected;
+            f.connection.F_OpenCommport = connected;
             f.commands.LastReadValue = 7;
             f.readBack.readRegister(c.address);
             EXPECT_TRUE(f.shell.boxes().isEmpty()) << c.address;
@@ -93,7 +93,7 @@ TEST(ReadBack, RefusesWithoutABoard)
 TEST(ReadBack, NoReplyLeavesTheLogEmpty)
 {
     ReadBackFixture f(App::Board::G2);
-    f.state.F_OpenCommport = true;  // found once, but the port is gone: the read times out
+    f.connection.F_OpenCommport = true;  // found once, but the port is gone: the read times out
     f.commands.LastReadValue = 0x55;
     f.readBack.readRegister(0x0D);
     EXPECT_EQ(f.reporting.status(), QStringLiteral("Read Control Register Fail"));

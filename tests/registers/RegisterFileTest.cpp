@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 using namespace Tavrik;
 using Registers::ReadBackKind;
@@ -34,6 +35,15 @@ TEST(RegisterFile, StartsWithNamesZeroValuesAndNoShadows)
         EXPECT_TRUE(file.Hex[size_t(address)].isEmpty());
     }
     EXPECT_FALSE(file.F_ConfigChanged);
+}
+
+TEST(RegisterFile, RegisterShadowIsTwoDigitsAndFourForTheFifoPointer)
+{
+    EXPECT_EQ(Registers::RegisterHexText(0x0A, 2), QStringLiteral("02"));
+    EXPECT_EQ(Registers::RegisterHexText(0x01, 0), QStringLiteral("00"));
+    EXPECT_EQ(Registers::RegisterHexText(0x01, 255), QStringLiteral("FF"));
+    EXPECT_EQ(Registers::RegisterHexText(0x03, 63), QStringLiteral("003F"));
+    EXPECT_EQ(Registers::RegisterHexText(0x03, 4095), QStringLiteral("0FFF"));
 }
 
 TEST(RegisterFile, NamesOfBothPrograms)
@@ -86,6 +96,35 @@ TEST(RegisterFile, StoreSetsValueAndShadowBeforeTheListLineAndTheFlag)
     file.StoreRegisterValue(0x15, 0x2B);
     EXPECT_EQ(refreshed, 0x15);
     EXPECT_TRUE(file.F_ConfigChanged);
+}
+
+TEST(RegisterFile, DirectStoresTellTheValueListenersAfterTheShadowAndTheStoreTellsOnlyTheImage)
+{
+    RegisterFile file(App::Board::G2);
+    std::vector<QString> first;
+    std::vector<int> second;
+    std::vector<int> imageNotices;
+    file.addValueListener([&](int address) { first.push_back(file.Hex[size_t(address)]); });
+    const int id = file.addValueListener([&](int address) { second.push_back(address); });
+    file.image.addListener([&](const Registers::ImageChange& change) { imageNotices.push_back(change.index); });
+
+    file.Value[0x15] = 0x2B;
+    file.Value[0x20] = 0x42;        // no shadow: the line shows the name alone
+    file.DaspPageBank[0x03] = 0x80; // a bank entry is no register value
+    EXPECT_EQ(first, std::vector<QString>{QStringLiteral("2B")});
+    EXPECT_EQ(second, std::vector<int>{0x15});
+    EXPECT_TRUE(file.Hex[0x20].isEmpty());
+    EXPECT_FALSE(file.F_ConfigChanged);
+
+    // The store renews the line itself: the value listeners hear nothing, the image's listeners do.
+    file.StoreRegisterValue(0x16, 0x40);
+    EXPECT_EQ(second, std::vector<int>{0x15});
+    EXPECT_EQ(imageNotices, (std::vector<int>{0x15, 0x20, 0x03, 0x16}));
+
+    file.removeValueListener(id);
+    file.Value[0x17] = 1;
+    EXPECT_EQ(first.size(), 2u);
+    EXPECT_EQ(second.size(), 1u);
 }
 
 TEST(RegisterFile, StoreOutsideTheImageChangesNothing)

@@ -14,7 +14,7 @@ namespace {
 // The map and the state around it, built as at start-up.
 struct MapFixture
 {
-    explicit MapFixture(App::Board board) : file(board), map(controls, file, state, reporting, shell)
+    explicit MapFixture(App::Board board) : file(board), map(controls, file, connection, reporting, shell)
     {
         map.setEditorPageHandler([this](int address) { pages.push_back(address); });
         map.setWriteHandler([this](int address) {
@@ -28,7 +28,7 @@ struct MapFixture
     Controls::ControlSet controls;
     App::Reporting reporting{controls, false};
     App::ScriptedShell shell;
-    App::ProgramState state;
+    Link::Connection connection;
     Registers::RegisterFile file;
     RegisterMap map;
     std::vector<int> pages;
@@ -198,7 +198,7 @@ TEST(RegisterMap, LoadRefusesWithoutABoardAndClearsTheLogBeforeWriting)
     EXPECT_TRUE(m.writes.empty());
     EXPECT_EQ(m.reporting.logText(), QStringLiteral("earlier\r\n"));
 
-    m.state.F_OpenCommport = true;
+    m.connection.F_OpenCommport = true;
     m.map.loadList(0).userSelect(0x15);
     EXPECT_EQ(m.writes, std::vector<int>{0x15});
     EXPECT_TRUE(m.writeSawLog.isEmpty());
@@ -217,7 +217,7 @@ TEST(RegisterMap, DashEntriesIgnoreTheClick)
     };
     for (const Case& c : cases) {
         MapFixture m(c.board);
-        m.state.F_OpenCommport = c.connected;
+        m.connection.F_OpenCommport = c.connected;
         m.reporting.log(QStringLiteral("earlier"));
         const int k = RegisterMap::elementOf(c.address);
         m.map.loadList(k).userSelect(RegisterMap::lineOf(c.address));

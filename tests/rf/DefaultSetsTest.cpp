@@ -92,6 +92,10 @@ TEST(DefaultSets, EachSetLeavesExactlyItsColumn)
         EXPECT_EQ(asVector(image.CodePageBank), asVector(set.codePages));
         EXPECT_EQ(asVector(image.DaspPageBank), Dasp) << column->name;
         EXPECT_EQ(asVector(image.RompPageBank), column->romp) << column->name;
+        // The whole image is the set's, the DSSS9 numbers aside, which no set holds.
+        Registers::RegisterImage expected = set.image();
+        expected.Dsss9Bank = image.Dsss9Bank;
+        EXPECT_TRUE(image.image == expected) << column->name;
 
         EXPECT_EQ(text("Text_CrystalFreq"), QStringLiteral("16"));
         EXPECT_EQ(text("Text_CompFreq"), QStringLiteral("16"));
@@ -107,6 +111,27 @@ TEST(DefaultSets, EachSetLeavesExactlyItsColumn)
             << column->name;
         EXPECT_EQ(tool.controls().get<Controls::Label>("Lbl_ChannelResolution").caption(), QStringLiteral("1 MHz"))
             << column->name;
+    }
+}
+
+TEST(DefaultSets, ASetStoresItsRegistersAndBanksAndKeepsTheDsss9Numbers)
+{
+    for (const Rf::DataRate rate : {Rf::DataRate::Rate4Mbps, Rf::DataRate::Rate2Mbps, Rf::DataRate::Rate1Mbps}) {
+        const Rf::DefaultSet& set = Rf::defaultSet(rate);
+        Registers::RegisterImage image;
+        image.Value.fill(0xA5);
+        image.Dsss9Bank.fill(4660);
+        set.applyTo(image);
+        EXPECT_EQ(asVector(image.Value), asVector(set.registers));
+        EXPECT_EQ(asVector(image.CodePageBank), asVector(set.codePages));
+        EXPECT_EQ(asVector(image.DaspPageBank), asVector(set.daspPages));
+        EXPECT_EQ(asVector(image.RompPageBank), asVector(set.rompPages));
+        EXPECT_EQ(asVector(image.Dsss9Bank), std::vector<int>(32, 4660));
+
+        Registers::RegisterImage own = set.image();
+        EXPECT_EQ(asVector(own.Dsss9Bank), std::vector<int>(32, 0));
+        own.Dsss9Bank.fill(4660);
+        EXPECT_TRUE(own == image);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "controls/TabStrip.h"
 #include "controls/TextField.h"
 #include "fields/RegisterPages.h"
+#include "link/StrobeCommands.h"
 #include "programs/Variants.h"
 #include "registers/RegisterFile.h"
 #include "support/QtPrinters.h"
@@ -36,11 +37,11 @@ TEST(StartUp, NewerBoardOpensOnQuickConfigWithNothingToSave)
     Started g2(Programs::g2Variant());
     auto& tool = g2.tool;
     EXPECT_EQ(tool.mainWindow().caption(), QStringLiteral("Tavrik-G2"));
-    EXPECT_EQ(tool.state().Label_Version, QStringLiteral("2020.08.07"));
-    EXPECT_EQ(tool.state().programPath, QStringLiteral("/opt"));
-    EXPECT_EQ(tool.state().CommPort_Value, 3);
-    EXPECT_FALSE(tool.state().F_OpenCommport);
-    EXPECT_EQ(tool.state().RadioState, QStringLiteral("SLEEP"));
+    EXPECT_EQ(tool.identity().Label_Version, QStringLiteral("2020.08.07"));
+    EXPECT_EQ(tool.identity().programPath, QStringLiteral("/opt"));
+    EXPECT_EQ(tool.connection().CommPort_Value, 3);
+    EXPECT_FALSE(tool.connection().F_OpenCommport);
+    EXPECT_EQ(tool.strobes().radio().RadioState, QStringLiteral("SLEEP"));
     EXPECT_FALSE(tool.link().isOpen());
     EXPECT_EQ(g2.control<Controls::ComboBox>("Combo_comport(0)").currentText(), QStringLiteral("COM4"));
     EXPECT_EQ(g2.control<Controls::ComboBox>("Combo_comport(1)").count(), 15);
@@ -68,7 +69,7 @@ TEST(StartUp, OlderBoardShowsItsCodeWindowsAndItsOwnLines)
     Started g1(Programs::g1Variant());
     auto& tool = g1.tool;
     EXPECT_EQ(tool.mainWindow().caption(), QStringLiteral("Tavrik-G1"));
-    EXPECT_EQ(tool.state().Label_Version, QStringLiteral("2019.07.29"));
+    EXPECT_EQ(tool.identity().Label_Version, QStringLiteral("2019.07.29"));
     EXPECT_EQ(g1.control<Controls::ListBox>("List1(0)").listIndex(), 10);
     EXPECT_EQ(g1.control<Controls::ListBox>("List1(1)").listIndex(), 5);
     EXPECT_EQ(tool.controls().find("Combo_comport(1)"), nullptr);

@@ -95,7 +95,7 @@ TEST(ProgressWindow, LoadAllShowsItWithCancelWhileTheMainWindowWaits)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_TRUE(tool.link().open());
-    tool.state().F_OpenCommport = true;
+    tool.connection().F_OpenCommport = true;
 
     Ui::ProgressWindow& progress = window.progressWindow();
     auto* cancel = progress.findChild<QPushButton*>(QStringLiteral("Cmd_CancelProgress"));
