@@ -31,7 +31,7 @@ std::pair<double, int> loadAll(int adapterLatencyMs)
     Tavrik::Tool tool(Programs::g2Variant(), shell, Link::PortDirectory({sim.devicePath()}));
     tool.startUp(QCoreApplication::applicationDirPath());
     tool.controls().get<Controls::Button>("Cmd_AutoScan(0)").click();
-    if (!tool.state().F_OpenCommport)
+    if (!tool.connection().F_OpenCommport)
         return {-1, 0};
     double best = 0;
     int frames = 0;
