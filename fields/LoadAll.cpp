@@ -31,7 +31,7 @@ LoadAll::LoadAll(App::ProgramState& state, App::Reporting& reporting, App::Shell
     : m_state(state), m_reporting(reporting), m_shell(shell), m_progress(progress), m_link(link),
       m_dispatcher(dispatcher), m_pages(pages)
 {
-    controls.add<Controls::Button>(QStringLiteral("Cmd_loadall"), Caption).onClick([this] { Cmd_loadall_Click(); });
+    controls.get<Controls::Button>(QStringLiteral("Cmd_loadall")).onClick([this] { Cmd_loadall_Click(); });
 }
 
 QString LoadAll::progressText(int frames, int total)

@@ -9,6 +9,8 @@
 #include "controls/TextField.h"
 #include "link/BoardCommands.h"
 
+#include <vector>
+
 namespace Tavrik::Link {
 
 class StrobeCommands
@@ -40,10 +42,11 @@ private:
     App::Shell& m_shell;
     App::Timers& m_timers;
     BoardCommands& m_commands;
-    Controls::ControlSet& m_controls;
     bool m_olderBoard;
     Controls::TextField& m_txIndex;
     Controls::Button& m_dsleepText;
+    // The newer board's Cmd_StbyButton, Cmd_PLLButton, Cmd_Txbutton and Cmd_RxButton.
+    std::vector<Controls::Button*> m_stateButtons;
 };
 
 } // namespace Tavrik::Link

@@ -3,11 +3,13 @@
 #include "app/ProgramState.h"
 #include "app/Reporting.h"
 #include "app/Shell.h"
+#include "controls/CheckBox.h"
 #include "controls/ControlSet.h"
 #include "controls/TextField.h"
 #include "link/BoardCommands.h"
 #include "registers/RegisterFile.h"
 
+#include <array>
 #include <functional>
 
 namespace Tavrik::Registers {
@@ -43,8 +45,9 @@ private:
     App::Reporting& m_reporting;
     App::Shell& m_shell;
     Link::BoardCommands& m_commands;
-    Controls::ControlSet& m_controls;
     Controls::TextField& m_fifoEnd;
+    // The older board's Check_Data(0) to (7).
+    std::array<Controls::CheckBox*, 8> m_resetBits{};
     MultiByteWriter m_multiByteWriter;
 };
 

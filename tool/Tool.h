@@ -6,6 +6,7 @@
 #include "app/Timers.h"
 #include "controls/ControlSet.h"
 #include "controls/Label.h"
+#include "controls/TabStrip.h"
 #include "link/BoardCommands.h"
 #include "link/SerialLink.h"
 
@@ -99,14 +100,14 @@ public:
     Controls::Label& mainWindow() { return m_form1; }
 
 private:
-    void buildFrames();
-
     const App::Variant& m_variant;
     App::Shell& m_shell;
     App::ProgramState m_state;
     Controls::ControlSet m_controls;
     App::Reporting m_reporting;
     Controls::Label& m_form1;
+    // The newer board's main strip SSTab1(2).
+    Controls::TabStrip* m_mainStrip = nullptr;
     App::Timers m_timers;
     Link::SerialLink m_link;
     Link::BoardCommands m_commands;

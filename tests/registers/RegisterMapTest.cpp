@@ -2,6 +2,7 @@
 #include "registers/RegisterMap.h"
 
 #include "app/ScriptedShell.h"
+#include "tool/ControlDeclarations.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,8 @@ namespace {
 // The map and the state around it, built as at start-up.
 struct MapFixture
 {
-    explicit MapFixture(App::Board board) : file(board), map(controls, file, state, reporting, shell)
+    explicit MapFixture(App::Board board)
+        : controls(controlDeclarations(board)), file(board), map(controls, file, state, reporting, shell)
     {
         map.setEditorPageHandler([this](int address) { pages.push_back(address); });
         map.setWriteHandler([this](int address) {
