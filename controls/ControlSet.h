@@ -40,24 +40,6 @@ public:
         return ref;
     }
 
-    // Transitional: the lookups of before the declared tables, gone once every subsystem holds handles.
-    template<class T, class... Args>
-    T& obtain(const QString& name, Args&&... args)
-    {
-        if (Control* existing = find(name)) {
-            if (T* typed = dynamic_cast<T*>(existing))
-                return *typed;
-            throw std::logic_error("control of another kind: " + name.toStdString());
-        }
-        return add<T>(name, std::forward<Args>(args)...);
-    }
-    Control* find(const QString& name) const { return m_byName.value(name, nullptr); }
-    template<class T>
-    T* findAs(const QString& name) const
-    {
-        return dynamic_cast<T*>(find(name));
-    }
-
     // No control joins after this.
     void seal() { m_sealed = true; }
     bool isSealed() const { return m_sealed; }

@@ -79,6 +79,22 @@ void appendCodePageDeclarations(std::vector<Controls::Declaration>& declarations
                             PageLayout::windowOf(PageLayout::dsss9Strip())});
 }
 
+std::array<QString, 3> codePageControlNames(int reg, int page, App::Board board)
+{
+    std::array<QString, 3> names{
+        PageLayout::labelName(FieldBank::CodePage, PageLayout::codeEntry(reg, page), board), QString(), QString()};
+    for (const Form& form : forms()) {
+        if (form.reg != reg)
+            continue;
+        if (page >= 0 && page < int(tabCaptions(form).size()))
+            names[1] = writeButton(reg, page);
+        for (const ReadButton& button : form.reads)
+            if (button.page == page)
+                names[2] = readButton(reg, page);
+    }
+    return names;
+}
+
 void addCodePageForms(Controls::ControlSet& controls, PageWriter& writer, PageReader& reader, App::Board board)
 {
     for (const Form& form : forms()) {

@@ -6,6 +6,7 @@
 #include "fields/PageReader.h"
 #include "fields/PageWriter.h"
 
+#include <array>
 #include <vector>
 
 namespace Tavrik::Fields {
@@ -13,6 +14,10 @@ namespace Tavrik::Fields {
 // Each window's strip "FormN.SSTab_Pages", the DSSS9 strip "Form4.SSTab_DSSS9" ("0-15", "16-31") and the
 // buttons FormN.Cmd_DSSS_W and FormN.Cmd_CodeI_R.
 void appendCodePageDeclarations(std::vector<Controls::Declaration>& declarations);
+
+// The value label, the write and the read button of page `page` of code register reg (0x20 to 0x22);
+// empty where the page has none.
+std::array<QString, 3> codePageControlNames(int reg, int page, App::Board board);
 
 // Lets the page buttons write and read their pages and hides the reserved page's label and button of
 // Form5. The windows take no input on the newer board: they are disabled as a whole and their buttons

@@ -5,6 +5,7 @@
 #include "controls/TabStrip.h"
 #include "fields/PageLayout.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace Tavrik::Fields {
@@ -68,6 +69,20 @@ void appendPageButtonDeclarations(std::vector<Controls::Declaration>& declaratio
                                     QString::fromLatin1(row.prefix) + QString::number(asPage9 ? 9 : page), window});
         }
     }
+}
+
+std::array<QString, 3> pageControlNames(FieldBank bank, int page, App::Board board)
+{
+    const bool dasp = bank == FieldBank::DaspPage;
+    std::array<QString, 3> names{PageLayout::labelName(bank, page, board), QString(), QString()};
+    for (const ButtonRow& row : buttonRows()) {
+        const bool write = row.action == Action::WriteDasp || row.action == Action::WriteRomp;
+        const bool ofBank = dasp == (row.action == Action::WriteDasp || row.action == Action::ReadDasp);
+        if (ofBank && App::inProgram(row.programs, board)
+            && std::find(row.pages.begin(), row.pages.end(), page) != row.pages.end())
+            names[write ? 1 : 2] = Controls::indexedName(QString::fromLatin1(row.array), page);
+    }
+    return names;
 }
 
 void addPageButtons(Controls::ControlSet& controls, PageWriter& writer, PageReader& reader, App::Board board)

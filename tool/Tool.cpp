@@ -1,5 +1,6 @@
 #include "tool/Tool.h"
 
+#include "app/AboutForm.h"
 #include "app/ProgressForm.h"
 #include "tool/ControlDeclarations.h"
 #include "controls/ListBox.h"
@@ -103,6 +104,7 @@ void Tool::startUp(const QString& programPath)
     m_state.programPath = programPath;
     m_state.Label_Name = m_variant.name;
     m_form1.setCaption(m_state.Label_Name);
+    App::AboutForm(m_controls).load(m_state.Label_Name, m_state.Label_Version, m_variant.rightsNotice);
     if (g1)
         for (int i = 0; i < 3; ++i)
             m_pages->codeWindow(i).setVisible(true);
