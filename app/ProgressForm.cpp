@@ -4,14 +4,12 @@ namespace Tavrik::App {
 
 ProgressForm::ProgressForm(Controls::ControlSet& controls, Shell& shell)
     : m_shell(shell),
-      m_mainWindow(controls.obtain<Controls::Label>(QStringLiteral("Form1"), QString(), Controls::Kind::Window)),
-      m_window(
-          controls.obtain<Controls::Label>(WindowName, QStringLiteral("Init. RF Process"), Controls::Kind::Window)),
-      m_bar(controls.obtain<Controls::ProgressBar>(QStringLiteral("ProgressBar1"))),
-      m_percent(controls.obtain<Controls::Label>(QStringLiteral("Lbl_PersentValue"), QStringLiteral("0%"))),
-      m_message(
-          controls.obtain<Controls::Label>(QStringLiteral("Label_DispalyMsg"), QStringLiteral("Init RF Chip ..."))),
-      m_cancel(controls.obtain<Controls::Button>(QStringLiteral("Cmd_CancelProgress"), QStringLiteral("Cancel")))
+      m_mainWindow(controls.get<Controls::Label>(QStringLiteral("Form1"))),
+      m_window(controls.get<Controls::Label>(WindowName)),
+      m_bar(controls.get<Controls::ProgressBar>(QStringLiteral("ProgressBar1"))),
+      m_percent(controls.get<Controls::Label>(QStringLiteral("Lbl_PersentValue"))),
+      m_message(controls.get<Controls::Label>(QStringLiteral("Label_DispalyMsg"))),
+      m_cancel(controls.get<Controls::Button>(QStringLiteral("Cmd_CancelProgress")))
 {
     m_window.setVisible(false);
     m_cancel.onClick([this] {

@@ -11,7 +11,7 @@ class Reporting
 public:
     static inline const QString LineEnd = QStringLiteral("\r\n");
 
-    // Creates StatusBar1 and Text_list; the status box joins when withStatusBox is true.
+    // StatusBar1 and Text_list; the status box Text_PacketRx when withStatusBox is true.
     Reporting(Controls::ControlSet& controls, bool withStatusBox);
 
     // The first panel of StatusBar1.
@@ -30,9 +30,9 @@ public:
     Controls::TextField& activityLog() { return m_log; }
 
 private:
-    Controls::ControlSet& m_controls;
     Controls::StatusBar& m_status;
     Controls::TextField& m_log;
+    Controls::TextField* m_statusBox;
 };
 
 } // namespace Tavrik::App

@@ -1,6 +1,7 @@
 // UpdateReg over two alternating images in which every field changes: time per refresh (target under
 // 10 ms) and the handler runs, stores and frequency-plan runs one refresh sets off.
 #include "app/ScriptedShell.h"
+#include "tool/ControlDeclarations.h"
 #include "tool/Tool.h"
 #include "controls/ControlSet.h"
 #include "programs/Variants.h"
@@ -20,7 +21,7 @@ using namespace Tavrik;
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    Controls::ControlSet controls;
+    Controls::ControlSet controls(controlDeclarations(App::Board::G2));
     Registers::RegisterFile registers(App::Board::G2);
     long stores = 0;
     registers.setListRefresher([&stores](int) { ++stores; });

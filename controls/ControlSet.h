@@ -1,76 +1,82 @@
 #pragma once
-// Owns every named control of one program run and finds them by name.
+// Owns every named control of one program run: declared at start-up, then sealed, then found by
+// name; an unknown name is an error, never a new control.
 #include "controls/Control.h"
+#include "controls/Declaration.h"
 
 #include <QHash>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
 namespace Tavrik::Controls {
 
+class OptionButton;
+
 class ControlSet
 {
 public:
+    // An open set: controls join with declare or add until seal.
     ControlSet() = default;
+    // Declares every control of the list in its order, then seals the set.
+    explicit ControlSet(const std::vector<Declaration>& declarations);
+    ~ControlSet();
     ControlSet(const ControlSet&) = delete;
     ControlSet& operator=(const ControlSet&) = delete;
 
-    // Creates a control; a name may exist only once.
+    // Creates the declared control; throws on a duplicate name or a sealed set.
+    Control& declare(const Declaration& declaration);
+
+    // Creates a control of an open set; a name may exist only once.
     template<class T, class... Args>
     T& add(const QString& name, Args&&... args)
     {
-        if (m_byName.contains(name))
-            throw std::logic_error("duplicate control name: " + name.toStdString());
+        checkOpen(name);
         auto control = std::make_unique<T>(name, std::forward<Args>(args)...);
         T& ref = *control;
-        m_byName.insert(name, control.get());
-        m_controls.push_back(std::move(control));
+        insert(std::move(control), QString());
         return ref;
     }
 
-    // The control of that name, created first when it does not exist yet. Subsystems that read
-    // a control owned by a page built later use this; the page then finds it in place.
-    template<class T, class... Args>
-    T& obtain(const QString& name, Args&&... args)
-    {
-        if (Control* existing = find(name)) {
-            if (T* typed = dynamic_cast<T*>(existing))
-                return *typed;
-            throw std::logic_error("control of another kind: " + name.toStdString());
-        }
-        return add<T>(name, std::forward<Args>(args)...);
-    }
+    // No control joins after this.
+    void seal() { m_sealed = true; }
+    bool isSealed() const { return m_sealed; }
 
-    Control* find(const QString& name) const { return m_byName.value(name, nullptr); }
+    // The control of that name; throws std::logic_error naming it when there is none.
+    Control& control(const QString& name) const;
 
-    template<class T>
-    T* findAs(const QString& name) const
-    {
-        return dynamic_cast<T*>(find(name));
-    }
-
-    // The control that must exist (a missing one is a programming error).
+    // The control of that name and kind; throws std::logic_error naming it when there is none or
+    // it is of another kind.
     template<class T>
     T& get(const QString& name) const
     {
-        T* control = findAs<T>(name);
-        if (!control)
-            throw std::logic_error("no such control: " + name.toStdString());
-        return *control;
+        Control& found = control(name);
+        if (T* typed = dynamic_cast<T*>(&found))
+            return *typed;
+        throw std::logic_error("control of another kind: " + name.toStdString());
     }
 
-    // A full name, or a name that exists once behind a window prefix ("Form4.Lbl_DSSS(3)").
-    // Returns nullptr when the name is unknown or ambiguous.
+    // The window a control was declared on ("Form1", "Form4", ...); empty for one added without.
+    QString windowOf(const Control& control) const { return m_windows.value(control.name()); }
+
+    // For scripts, which report an unknown name themselves: a full name, or a name that exists
+    // once behind a window prefix ("Form4.Lbl_DSSS(3)"). nullptr when unknown or ambiguous.
     Control* resolve(const QString& name) const;
 
-    // Every control in creation order.
+    // Every control in the order of declaration.
     std::vector<Control*> all() const;
 
 private:
+    void checkOpen(const QString& name) const;
+    void insert(std::unique_ptr<Control> control, const QString& window);
+
     std::vector<std::unique_ptr<Control>> m_controls;
     QHash<QString, Control*> m_byName;
+    QHash<QString, QString> m_windows;
+    std::map<QString, std::shared_ptr<std::vector<OptionButton*>>> m_optionGroups;
+    bool m_sealed = false;
 };
 
 } // namespace Tavrik::Controls

@@ -2,7 +2,6 @@
 
 #include "controls/Button.h"
 #include "controls/Label.h"
-#include "controls/TabStrip.h"
 #include "fields/PageLayout.h"
 
 #include <vector>
@@ -45,46 +44,81 @@ std::vector<Form> forms()
     };
 }
 
+QString writeButton(int reg, int page)
+{
+    return onWindow(reg, Controls::indexedName(QStringLiteral("Cmd_DSSS_W"), page));
+}
+
+QString readButton(int reg, int page)
+{
+    return onWindow(reg, Controls::indexedName(QStringLiteral("Cmd_CodeI_R"), page));
+}
+
+QStringList tabCaptions(const Form& form)
+{
+    return QString::fromLatin1(form.captions).split(QLatin1Char('|'));
+}
+
 } // namespace
+
+void appendCodePageDeclarations(std::vector<Controls::Declaration>& declarations)
+{
+    using Controls::Kind;
+    for (const Form& form : forms()) {
+        const QString window = PageLayout::codeWindow(form.reg);
+        declarations.push_back({PageLayout::codeStrip(form.reg), Kind::TabStrip, QString::fromLatin1(form.captions),
+                                window});
+        for (int page = 0; page < int(tabCaptions(form).size()); ++page)
+            declarations.push_back({writeButton(form.reg, page), Kind::Button, QStringLiteral("W-Page%1").arg(page),
+                                    window});
+        for (const ReadButton& button : form.reads)
+            declarations.push_back({readButton(form.reg, button.page), Kind::Button,
+                                    QString::fromLatin1(button.caption), window});
+    }
+    declarations.push_back({PageLayout::dsss9Strip(), Kind::TabStrip, QStringLiteral("0-15|16-31"),
+                            PageLayout::windowOf(PageLayout::dsss9Strip())});
+}
+
+std::array<QString, 3> codePageControlNames(int reg, int page, App::Board board)
+{
+    std::array<QString, 3> names{
+        PageLayout::labelName(FieldBank::CodePage, PageLayout::codeEntry(reg, page), board), QString(), QString()};
+    for (const Form& form : forms()) {
+        if (form.reg != reg)
+            continue;
+        if (page >= 0 && page < int(tabCaptions(form).size()))
+            names[1] = writeButton(reg, page);
+        for (const ReadButton& button : form.reads)
+            if (button.page == page)
+                names[2] = readButton(reg, page);
+    }
+    return names;
+}
 
 void addCodePageForms(Controls::ControlSet& controls, PageWriter& writer, PageReader& reader, App::Board board)
 {
     for (const Form& form : forms()) {
         auto& window = controls.get<Controls::Label>(PageLayout::codeWindow(form.reg));
         window.setEnabled(board == App::Board::G1);
-        const QStringList captions = QString::fromLatin1(form.captions).split(QLatin1Char('|'));
-        controls.add<Controls::TabStrip>(PageLayout::codeStrip(form.reg), captions);
-
         // A click reaches a button only while its window takes input.
-        for (int page = 0; page < int(captions.size()); ++page) {
+        for (int page = 0; page < int(tabCaptions(form).size()); ++page) {
             const int entry = PageLayout::codeEntry(form.reg, page);
-            auto& write = controls.add<Controls::Button>(
-                onWindow(form.reg, Controls::indexedName(QStringLiteral("Cmd_DSSS_W"), page)),
-                QStringLiteral("W-Page%1").arg(page));
-            write.onClick([&window, &writer, entry] {
+            controls.get<Controls::Button>(writeButton(form.reg, page)).onClick([&window, &writer, entry] {
                 if (window.isEnabled())
                     writer.Cmd_DSSS_W(entry);
             });
         }
         for (const ReadButton& button : form.reads) {
             const int entry = PageLayout::codeEntry(form.reg, button.page);
-            controls
-                .add<Controls::Button>(
-                    onWindow(form.reg, Controls::indexedName(QStringLiteral("Cmd_CodeI_R"), button.page)),
-                    QString::fromLatin1(button.caption))
-                .onClick([&window, &reader, entry] {
-                    if (window.isEnabled())
-                        reader.Cmd_DSSS_R(entry);
-                });
+            controls.get<Controls::Button>(readButton(form.reg, button.page)).onClick([&window, &reader, entry] {
+                if (window.isEnabled())
+                    reader.Cmd_DSSS_R(entry);
+            });
         }
     }
-    controls.add<Controls::TabStrip>(PageLayout::dsss9Strip(),
-                                     QStringList{QStringLiteral("0-15"), QStringLiteral("16-31")});
 
     const int reserved = Registers::CodeIIRegister;
-    controls
-        .get<Controls::Button>(onWindow(reserved, Controls::indexedName(QStringLiteral("Cmd_DSSS_W"), ReservedPage)))
-        .setVisible(false);
+    controls.get<Controls::Button>(writeButton(reserved, ReservedPage)).setVisible(false);
     controls.get<Controls::Label>(onWindow(reserved, Controls::indexedName(QStringLiteral("Lbl_DSSS"), ReservedPage)))
         .setVisible(false);
 }

@@ -137,6 +137,20 @@ QString FieldCatalogue::controlName(const FieldRow& row)
     return name;
 }
 
+Controls::Kind FieldCatalogue::controlKind(const FieldRow& row)
+{
+    switch (row.kind) {
+    case FieldKind::List:
+        return Controls::Kind::ComboBox;
+    case FieldKind::Check:
+        return Controls::Kind::CheckBox;
+    case FieldKind::Number:
+    case FieldKind::Hex:
+        break;
+    }
+    return Controls::Kind::Text;
+}
+
 QString FieldCatalogue::bitCaption(const FieldRow& row)
 {
     if (row.bank == FieldBank::Dsss9)

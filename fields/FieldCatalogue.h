@@ -2,6 +2,7 @@
 // The field catalogue of one program: the shared rows with that program's overrides, looked up by
 // register and by control, with the captions a register page shows.
 #include "app/Variant.h"
+#include "controls/Control.h"
 #include "fields/FieldRow.h"
 
 #include <QHash>
@@ -49,6 +50,8 @@ public:
 
     // "Combo_TX1(7)"; the controls of the code-page windows carry their window: "Form4.Combo_Code1(0)".
     static QString controlName(const FieldRow& row);
+    // The control a row is shown with: a drop-down list, a check box or a text field.
+    static Controls::Kind controlKind(const FieldRow& row);
     // "b[h:l]", "b[n]" for a single bit, or the row's own caption; "b[i]" for the DSSS9 number i.
     static QString bitCaption(const FieldRow& row);
     // The description; for the DSSS9 number i the bits of the block it stands for ("[31:16]" for 1).

@@ -36,9 +36,14 @@ FieldComposer::FieldComposer(FieldControls& controls, Registers::RegisterFile& r
             arrayIndex.insert(array, index);
             ArrayHandler handler;
             handler.reg = row.reg;
-            for (const ListRefill& refill : catalogue.refills())
-                if (array == QLatin1String(refill.triggerArray))
-                    handler.refill = &refill;
+            for (const ListRefill& refill : catalogue.refills()) {
+                if (array != QLatin1String(refill.triggerArray))
+                    continue;
+                const Controls::ControlSet& set = controls.set();
+                handler.refill = &refill;
+                handler.refillCondition = &set.get<Controls::CheckBox>(QString::fromLatin1(refill.condition));
+                handler.refillTarget = &set.get<Controls::ComboBox>(QString::fromLatin1(refill.target));
+            }
             m_arrays.push_back(handler);
         }
         if (row.has(FieldFlag::NoLimitStep))
@@ -56,7 +61,7 @@ FieldComposer::FieldComposer(FieldControls& controls, Registers::RegisterFile& r
 void FieldComposer::runArray(const ArrayHandler& handler)
 {
     if (handler.refill)
-        refill(*handler.refill);
+        refill(handler);
     runRegister(handler.reg, handler.limitStep);
 }
 
@@ -96,13 +101,12 @@ void FieldComposer::store(int reg, const RegisterPlan& plan, int value)
     m_registers.StoreRegisterValue(reg, value);
 }
 
-void FieldComposer::refill(const ListRefill& refill)
+void FieldComposer::refill(const ArrayHandler& handler)
 {
-    const auto& controls = m_controls.set();
-    const auto& condition = controls.get<Controls::CheckBox>(QString::fromLatin1(refill.condition));
-    auto& target = controls.get<Controls::ComboBox>(QString::fromLatin1(refill.target));
-    target.setEntries(
-        FieldCatalogue::splitEntries(condition.value() ? refill.entriesWhenTicked : refill.entriesOtherwise));
+    const ListRefill& refill = *handler.refill;
+    handler.refillTarget->setEntries(FieldCatalogue::splitEntries(handler.refillCondition->value()
+                                                                      ? refill.entriesWhenTicked
+                                                                      : refill.entriesOtherwise));
 }
 
 } // namespace Tavrik::Fields

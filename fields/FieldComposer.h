@@ -45,7 +45,10 @@ private:
     {
         int reg = -1;
         bool limitStep = true;
+        // The list whose entries follow a check box, refilled before the register is composed.
         const ListRefill* refill = nullptr;
+        const Controls::CheckBox* refillCondition = nullptr;
+        Controls::ComboBox* refillTarget = nullptr;
     };
 
     void runArray(const ArrayHandler& handler);
@@ -54,7 +57,7 @@ private:
     bool applyLimits(const RegisterPlan& plan);
     int compose(int reg, const RegisterPlan& plan) const;
     void store(int reg, const RegisterPlan& plan, int value);
-    void refill(const ListRefill& refill);
+    static void refill(const ArrayHandler& handler);
 
     FieldControls& m_controls;
     Registers::RegisterFile& m_registers;

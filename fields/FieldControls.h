@@ -3,6 +3,7 @@
 #include "controls/CheckBox.h"
 #include "controls/ComboBox.h"
 #include "controls/ControlSet.h"
+#include "controls/Declaration.h"
 #include "controls/TextField.h"
 #include "fields/FieldCatalogue.h"
 
@@ -13,7 +14,9 @@ namespace Tavrik::Fields {
 class FieldControls
 {
 public:
-    // Controls that exist already (Text_FIFO1(0) of the write dispatcher) are taken over, not re-created.
+    // The control of every row of the directly addressed registers, one per control name.
+    static void appendDeclarations(std::vector<Controls::Declaration>& declarations, const FieldCatalogue& catalogue);
+    // Finds the declared controls of every row (Text_FIFO1(0) is the write dispatcher's too).
     FieldControls(const FieldCatalogue& catalogue, Controls::ControlSet& controls);
     FieldControls(const FieldControls&) = delete;
     FieldControls& operator=(const FieldControls&) = delete;

@@ -32,7 +32,7 @@ LoadAll::LoadAll(const Link::Connection& connection, App::Reporting& reporting, 
     : m_connection(connection), m_reporting(reporting), m_shell(shell), m_progress(progress), m_link(link),
       m_dispatcher(dispatcher), m_pages(pages)
 {
-    controls.add<Controls::Button>(QStringLiteral("Cmd_loadall"), Caption).onClick([this] { Cmd_loadall_Click(); });
+    controls.get<Controls::Button>(QStringLiteral("Cmd_loadall")).onClick([this] { Cmd_loadall_Click(); });
 }
 
 QString LoadAll::progressText(int frames, int total)

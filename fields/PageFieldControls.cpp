@@ -4,6 +4,34 @@
 
 namespace Tavrik::Fields {
 
+namespace {
+
+constexpr FieldBank LabelledBanks[] = {FieldBank::CodePage, FieldBank::DaspPage, FieldBank::RompPage};
+
+} // namespace
+
+void PageFieldControls::appendDeclarations(std::vector<Controls::Declaration>& declarations,
+                                           const FieldCatalogue& catalogue)
+{
+    for (const FieldRow& row : catalogue.pagedRows()) {
+        if (row.has(FieldFlag::SharedPart))
+            continue;
+        const QString name = FieldCatalogue::controlName(row);
+        const QString caption = row.kind == FieldKind::Check && row.has(FieldFlag::CaptionOnBox)
+                                    ? FieldCatalogue::description(row)
+                                    : QString();
+        declarations.push_back({name, FieldCatalogue::controlKind(row), caption, PageLayout::windowOf(name)});
+    }
+    for (const FieldBank bank : LabelledBanks) {
+        for (int page = 0; page < PageLayout::pageCount(bank); ++page) {
+            const QString name = PageLayout::labelName(bank, page, catalogue.board());
+            if (!name.isEmpty())
+                declarations.push_back(
+                    {name, Controls::Kind::Label, PageLayout::labelText(0), PageLayout::windowOf(name)});
+        }
+    }
+}
+
 PageFieldControls::PageFieldControls(const FieldCatalogue& catalogue, Controls::ControlSet& controls)
     : m_catalogue(catalogue), m_controls(controls)
 {
@@ -14,18 +42,14 @@ PageFieldControls::PageFieldControls(const FieldCatalogue& catalogue, Controls::
         Controls::Control* control = nullptr;
         switch (row.kind) {
         case FieldKind::List:
-            control = &controls.obtain<Controls::ComboBox>(name);
+            control = &controls.get<Controls::ComboBox>(name);
             break;
-        case FieldKind::Check: {
-            auto& check = controls.obtain<Controls::CheckBox>(name);
-            if (row.has(FieldFlag::CaptionOnBox))
-                check.setCaption(FieldCatalogue::description(row));
-            control = &check;
+        case FieldKind::Check:
+            control = &controls.get<Controls::CheckBox>(name);
             break;
-        }
         case FieldKind::Number:
         case FieldKind::Hex: {
-            auto& text = controls.obtain<Controls::TextField>(name);
+            auto& text = controls.get<Controls::TextField>(name);
             text.setMaxLength(FieldCatalogue::textLength(*catalogue.partsOf(row).front()));
             control = &text;
             break;
@@ -36,12 +60,11 @@ PageFieldControls::PageFieldControls(const FieldCatalogue& catalogue, Controls::
         m_byRow.push_back(control);
     }
 
-    for (const FieldBank bank : {FieldBank::CodePage, FieldBank::DaspPage, FieldBank::RompPage}) {
+    for (const FieldBank bank : LabelledBanks) {
         auto& labels = m_labels[size_t(bank)];
         for (int page = 0; page < PageLayout::pageCount(bank); ++page) {
             const QString name = PageLayout::labelName(bank, page, catalogue.board());
-            labels.push_back(name.isEmpty() ? nullptr
-                                            : &controls.obtain<Controls::Label>(name, PageLayout::labelText(0)));
+            labels.push_back(name.isEmpty() ? nullptr : &controls.get<Controls::Label>(name));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "controls/CheckBox.h"
 #include "controls/ComboBox.h"
 #include "controls/ControlSet.h"
+#include "controls/Declaration.h"
 #include "controls/Label.h"
 #include "controls/TextField.h"
 #include "fields/FieldCatalogue.h"
@@ -15,8 +16,10 @@ namespace Tavrik::Fields {
 class PageFieldControls
 {
 public:
-    // Labels start as "0x00"; the hidden Code I box is invisible; a box that carries its description
-    // shows it as its caption.
+    // The control of every paged row, one per control name, and the value label of each page that
+    // has one ("0x00"); a box that carries its description shows it as its caption.
+    static void appendDeclarations(std::vector<Controls::Declaration>& declarations, const FieldCatalogue& catalogue);
+    // Finds the declared controls; the hidden Code I box is made invisible.
     PageFieldControls(const FieldCatalogue& catalogue, Controls::ControlSet& controls);
     PageFieldControls(const PageFieldControls&) = delete;
     PageFieldControls& operator=(const PageFieldControls&) = delete;

@@ -1,5 +1,6 @@
 #include "fields/PageLayout.h"
 
+#include "app/WindowControls.h"
 #include "controls/Control.h"
 #include "link/HexText.h"
 
@@ -63,6 +64,12 @@ int codePage(int entry)
 QString onWindow(int reg, const QString& name)
 {
     return codeWindow(reg) + QLatin1Char('.') + name;
+}
+
+QString windowOf(const QString& controlName)
+{
+    const qsizetype dot = controlName.indexOf(QLatin1Char('.'));
+    return dot < 0 ? QString::fromLatin1(App::WindowControls::MainWindow) : controlName.left(dot);
 }
 
 QString codeStrip(int reg)

@@ -27,6 +27,8 @@ int codeRegister(int entry);
 int codePage(int entry);
 // A control name on a code-page window: "Form4." + name.
 QString onWindow(int reg, const QString& name);
+// The window a field control or page control sits on: the window of "Form4.Lbl_DSSS(3)", Form1 for the others.
+QString windowOf(const QString& controlName);
 // The tab strip of a code-page window, and the inner strip "0-15"/"16-31" of its DSSS9 page.
 QString codeStrip(int reg);
 QString dsss9Strip();

@@ -1,29 +1,38 @@
 #include "fields/RegisterPages.h"
 
+#include "app/WindowControls.h"
 #include "registers/RegisterAddresses.h"
 
 namespace Tavrik::Fields {
 
 namespace {
 
-QStringList captions()
+const char* const CodeWindows[] = {"Form4", "Form5", "Form6"};
+
+QString stripName(bool olderBoard)
 {
-    QStringList list;
-    for (int address = 0; address < RegisterPages::PageCount; ++address)
-        list << RegisterPages::tabCaption(address);
-    return list;
+    return olderBoard ? QStringLiteral("SSTab1") : QStringLiteral("SSTab1(0)");
 }
 
 } // namespace
 
-RegisterPages::RegisterPages(Controls::ControlSet& controls, bool olderBoard)
-    : m_strip(controls.add<Controls::TabStrip>(olderBoard ? QStringLiteral("SSTab1") : QStringLiteral("SSTab1(0)"),
-                                               captions()))
+void RegisterPages::appendDeclarations(std::vector<Controls::Declaration>& declarations, App::Board board)
 {
-    const char* names[] = {"Form4", "Form5", "Form6"};
+    QStringList captions;
+    for (int address = 0; address < PageCount; ++address)
+        captions << tabCaption(address);
+    declarations.push_back({stripName(board == App::Board::G1), Controls::Kind::TabStrip,
+                            captions.join(QLatin1Char('|')), QString::fromLatin1(App::WindowControls::MainWindow)});
+    for (const char* window : CodeWindows)
+        declarations.push_back({QString::fromLatin1(window), Controls::Kind::Window, QString(),
+                                QString::fromLatin1(window)});
+}
+
+RegisterPages::RegisterPages(Controls::ControlSet& controls, bool olderBoard)
+    : m_strip(controls.get<Controls::TabStrip>(stripName(olderBoard)))
+{
     for (size_t i = 0; i < m_codeWindows.size(); ++i) {
-        m_codeWindows[i] = &controls.add<Controls::Label>(QString::fromLatin1(names[i]), QString(),
-                                                         Controls::Kind::Window);
+        m_codeWindows[i] = &controls.get<Controls::Label>(QString::fromLatin1(CodeWindows[i]));
         m_codeWindows[i]->setVisible(false);
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The register page strip (one tab per register) and the rule that shows the code-page windows.
+#include "app/Variant.h"
 #include "controls/ControlSet.h"
+#include "controls/Declaration.h"
 #include "controls/Label.h"
 #include "controls/TabStrip.h"
 
@@ -13,8 +15,10 @@ class RegisterPages
 public:
     static constexpr int PageCount = 64;
 
-    // Creates the page strip ("SSTab1(0)", or "SSTab1" on the older board) and the windows
-    // Form4, Form5 and Form6 of the code pages (hidden).
+    // The page strip ("SSTab1(0)", or "SSTab1" on the older board, one tab per register) and the
+    // windows Form4, Form5 and Form6 of the code pages.
+    static void appendDeclarations(std::vector<Controls::Declaration>& declarations, App::Board board);
+    // Finds the strip and the windows; the windows start hidden.
     RegisterPages(Controls::ControlSet& controls, bool olderBoard);
 
     // " 4", " 9" and " 28" carry a leading blank; the others are the plain number.

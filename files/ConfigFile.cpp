@@ -33,11 +33,11 @@ void setTextsDownward(const std::array<Controls::TextField*, N>& fields, const s
 } // namespace
 
 template<size_t N>
-ConfigFile::TextFields<N> ConfigFile::obtainArray(Controls::ControlSet& controls, const char* array)
+ConfigFile::TextFields<N> ConfigFile::fieldArray(Controls::ControlSet& controls, const char* array)
 {
     TextFields<N> fields{};
     for (size_t i = 0; i < N; ++i)
-        fields[i] = &controls.obtain<Controls::TextField>(Controls::indexedName(QString::fromLatin1(array), int(i)));
+        fields[i] = &controls.get<Controls::TextField>(Controls::indexedName(QString::fromLatin1(array), int(i)));
     return fields;
 }
 
@@ -46,18 +46,14 @@ ConfigFile::ConfigFile(Controls::ControlSet& controls, Registers::RegisterFile& 
                        SharedFileDialog& dialog, Controls::Label& mainWindow, Refresh refresh)
     : m_registers(registers), m_map(map), m_identity(identity), m_shell(shell), m_dialog(dialog), m_mainWindow(mainWindow),
       m_refresh(std::move(refresh)),
-      m_frequencies{&controls.obtain<Controls::TextField>(QStringLiteral("Text_CrystalFreq")),
-                    &controls.obtain<Controls::TextField>(QStringLiteral("Text_CompFreq")),
-                    &controls.obtain<Controls::TextField>(QStringLiteral("Text_RFBaseFreq"))},
-      m_idCode(obtainArray<8>(controls, "Text_IDcode")), m_keyData(obtainArray<16>(controls, "Text_KeyData")),
-      m_fcb(obtainArray<4>(controls, "Text_FCB")), m_addressId(obtainArray<16>(controls, "Text_AddressID"))
+      m_frequencies{&controls.get<Controls::TextField>(QStringLiteral("Text_CrystalFreq")),
+                    &controls.get<Controls::TextField>(QStringLiteral("Text_CompFreq")),
+                    &controls.get<Controls::TextField>(QStringLiteral("Text_RFBaseFreq"))},
+      m_idCode(fieldArray<8>(controls, "Text_IDcode")), m_keyData(fieldArray<16>(controls, "Text_KeyData")),
+      m_fcb(fieldArray<4>(controls, "Text_FCB")), m_addressId(fieldArray<16>(controls, "Text_AddressID"))
 {
-    controls.obtain<Controls::Button>(QStringLiteral("mOpen"), QStringLiteral("Open")).onClick([this] {
-        mOpen_Click();
-    });
-    controls.obtain<Controls::Button>(QStringLiteral("mSaveas"), QStringLiteral("Save as")).onClick([this] {
-        mSaveas_Click();
-    });
+    controls.get<Controls::Button>(QStringLiteral("mOpen")).onClick([this] { mOpen_Click(); });
+    controls.get<Controls::Button>(QStringLiteral("mSaveas")).onClick([this] { mSaveas_Click(); });
 }
 
 ConfigData ConfigFile::current() const

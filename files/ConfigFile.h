@@ -24,8 +24,8 @@ public:
     // Runs after a configuration was read: every field control from the image (UpdateReg).
     using Refresh = std::function<void()>;
 
-    // Creates the menu items mOpen ("Open") and mSaveas ("Save as") as buttons and obtains the text
-    // fields the file holds.
+    // Lets the menu items mOpen ("Open") and mSaveas ("Save as"), buttons of the model, open and save;
+    // takes the text fields the file holds.
     ConfigFile(Controls::ControlSet& controls, Registers::RegisterFile& registers, Registers::RegisterMap& map,
                const App::ProgramIdentity& identity, App::Shell& shell, SharedFileDialog& dialog, Controls::Label& mainWindow,
                Refresh refresh);
@@ -55,7 +55,7 @@ private:
     template<size_t N>
     using TextFields = std::array<Controls::TextField*, N>;
     template<size_t N>
-    static TextFields<N> obtainArray(Controls::ControlSet& controls, const char* array);
+    static TextFields<N> fieldArray(Controls::ControlSet& controls, const char* array);
 
     void apply(const ConfigData& data);
     void showError(const QString& text);

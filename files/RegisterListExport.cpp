@@ -9,10 +9,10 @@ namespace Tavrik::Files {
 namespace {
 
 template<size_t N>
-void obtainArray(std::array<Controls::TextField*, N>& fields, Controls::ControlSet& controls, const char* array)
+void fieldArray(std::array<Controls::TextField*, N>& fields, Controls::ControlSet& controls, const char* array)
 {
     for (size_t i = 0; i < N; ++i)
-        fields[i] = &controls.obtain<Controls::TextField>(Controls::indexedName(QString::fromLatin1(array), int(i)));
+        fields[i] = &controls.get<Controls::TextField>(Controls::indexedName(QString::fromLatin1(array), int(i)));
 }
 
 template<size_t N>
@@ -28,13 +28,14 @@ RegisterListExport::RegisterListExport(Controls::ControlSet& controls, Registers
                                        const App::ProgramIdentity& identity, App::Shell& shell,
                                        SharedFileDialog& dialog)
     : m_registers(registers), m_identity(identity), m_shell(shell), m_dialog(dialog),
-      m_channel(controls.obtain<Controls::TextField>(QStringLiteral("Text_QC_CHN")))
+      m_channel(controls.get<Controls::TextField>(QStringLiteral("Text_QC_CHN")))
 {
-    obtainArray(m_idCode, controls, "Text_IDcode");
-    obtainArray(m_keyData, controls, "Text_KeyData");
-    obtainArray(m_fcb, controls, "Text_FCB");
-    controls.obtain<Controls::Button>(QStringLiteral("Cmd_GenerateConfig"), QStringLiteral("SAVE Registers"))
-        .onClick([this] { Cmd_GenerateConfig_Click(); });
+    fieldArray(m_idCode, controls, "Text_IDcode");
+    fieldArray(m_keyData, controls, "Text_KeyData");
+    fieldArray(m_fcb, controls, "Text_FCB");
+    controls.get<Controls::Button>(QStringLiteral("Cmd_GenerateConfig")).onClick([this] {
+        Cmd_GenerateConfig_Click();
+    });
 }
 
 RegisterListInput RegisterListExport::current() const

@@ -18,7 +18,7 @@ namespace Tavrik::Files {
 class RegisterListExport
 {
 public:
-    // Creates the button Cmd_GenerateConfig ("SAVE Registers") and obtains the fields the list shows.
+    // Lets the button Cmd_GenerateConfig ("SAVE Registers") export; takes the fields the list shows.
     RegisterListExport(Controls::ControlSet& controls, Registers::RegisterFile& registers,
                        const App::ProgramIdentity& identity,
                        App::Shell& shell, SharedFileDialog& dialog);

@@ -16,21 +16,25 @@ const QString Title = QStringLiteral("Auto Scan Device ...");
 AutoScan::AutoScan(Connection& connection, App::Reporting& reporting, App::Shell& shell, App::Timers& timers,
                    BoardCommands& commands, Controls::ControlSet& controls, bool olderBoard)
     : m_connection(connection), m_reporting(reporting), m_shell(shell), m_timers(timers), m_commands(commands),
-      m_controls(controls), m_olderBoard(olderBoard)
+      m_olderBoard(olderBoard)
 {
     QStringList ports;
     for (int port = 1; port <= ComboPorts; ++port)
         ports << QStringLiteral("COM%1").arg(port);
     for (const QString& name : comboNames()) {
-        auto& combo = controls.add<Controls::ComboBox>(name);
+        auto& combo = controls.get<Controls::ComboBox>(name);
         combo.setEntries(ports);
         combo.setIndex(3);
+        m_combos.push_back(&combo);
     }
     m_connection.CommPort_Value = 3;
     for (const QString& name : buttonNames())
-        controls.add<Controls::Button>(name, QStringLiteral("Auto Scan")).onClick([this] { Cmd_AutoScan_Click(); });
-    if (!olderBoard)
-        controls.obtain<Controls::Button>(QStringLiteral("Cmd_InitRF(1)"), QStringLiteral("Init. RF"));
+        controls.get<Controls::Button>(name).onClick([this] { Cmd_AutoScan_Click(); });
+    if (!olderBoard) {
+        m_colouredButton = &controls.get<Controls::Button>(QStringLiteral("Cmd_AutoScan(1)"));
+        for (const char* name : {"Cmd_InitRF(1)", "Cmd_StbyButton", "Cmd_PLLButton", "Cmd_Txbutton", "Cmd_RxButton"})
+            m_initialisationButtons.push_back(&controls.get<Controls::Button>(QString::fromLatin1(name)));
+    }
 }
 
 QStringList AutoScan::comboNames() const
@@ -53,9 +57,8 @@ void AutoScan::forgetInitialisation()
         m_initialisationReset();
     m_timers.Timer1_Off();
     m_timers.Timer3_Off();
-    for (const char* name : {"Cmd_InitRF(1)", "Cmd_StbyButton", "Cmd_PLLButton", "Cmd_Txbutton", "Cmd_RxButton"})
-        if (auto* button = m_controls.findAs<Controls::Button>(QString::fromLatin1(name)))
-            button->setFaceColor(Controls::NormalFace);
+    for (Controls::Button* button : m_initialisationButtons)
+        button->setFaceColor(Controls::NormalFace);
     m_reporting.Display_Status(QStringLiteral("Auto scan port..."));
 }
 
@@ -63,7 +66,7 @@ void AutoScan::Cmd_AutoScan_Click()
 {
     if (!m_olderBoard)
         forgetInitialisation();
-    auto* colouredButton = m_olderBoard ? nullptr : m_controls.findAs<Controls::Button>(QStringLiteral("Cmd_AutoScan(1)"));
+    Controls::Button* colouredButton = m_colouredButton;
 
     PortScanner scanner(m_commands, [this](const QString& text) { m_reporting.setStatus(text); });
     const int port = scanner.probePorts();
@@ -82,8 +85,8 @@ void AutoScan::Cmd_AutoScan_Click()
         return;
     }
     // Port 16 has no item: the combo boxes keep their selection.
-    for (const QString& name : comboNames())
-        m_controls.get<Controls::ComboBox>(name).setIndex(port - 1);
+    for (Controls::ComboBox* combo : m_combos)
+        combo->setIndex(port - 1);
     if (!m_commands.SendDeviceID(PortScanner::DeviceId)) {
         m_reporting.setStatus(QStringLiteral("Set Device ID Fail"));
         return;

@@ -4,11 +4,15 @@
 #include "app/Reporting.h"
 #include "app/Shell.h"
 #include "app/Timers.h"
+#include "controls/Button.h"
+#include "controls/ComboBox.h"
 #include "controls/ControlSet.h"
 #include "link/BoardCommands.h"
 #include "link/Connection.h"
 
 #include <functional>
+
+#include <vector>
 
 namespace Tavrik::Link {
 
@@ -38,9 +42,13 @@ private:
     App::Shell& m_shell;
     App::Timers& m_timers;
     BoardCommands& m_commands;
-    Controls::ControlSet& m_controls;
     bool m_olderBoard;
     std::function<void()> m_initialisationReset;
+    std::vector<Controls::ComboBox*> m_combos;
+    // The newer board's "Auto Scan" of the quick configuration, orange once a board is found.
+    Controls::Button* m_colouredButton = nullptr;
+    // The newer board's buttons that mark a completed Init RF and the radio state.
+    std::vector<Controls::Button*> m_initialisationButtons;
 };
 
 } // namespace Tavrik::Link

@@ -7,10 +7,6 @@ namespace Tavrik::Link {
 
 namespace {
 
-const QStringList strobeCaptions = {QStringLiteral("Sleep"), QStringLiteral("Idle"),   QStringLiteral("Standby"),
-                                    QStringLiteral("PLL"),   QStringLiteral("RX"),     QStringLiteral("TX"),
-                                    QStringLiteral("FW Rst"), QStringLiteral("FR Rst")};
-
 // The state buttons of the quick configuration page, which mark the last commanded state.
 const QStringList stateButtons = {QStringLiteral("Cmd_StbyButton"), QStringLiteral("Cmd_PLLButton"),
                                   QStringLiteral("Cmd_Txbutton"), QStringLiteral("Cmd_RxButton")};
@@ -21,27 +17,21 @@ StrobeCommands::StrobeCommands(const Connection& connection, App::Reporting& rep
                                App::Timers& timers, BoardCommands& commands, Controls::ControlSet& controls,
                                bool olderBoard)
     : m_connection(connection), m_reporting(reporting), m_shell(shell), m_timers(timers), m_commands(commands),
-      m_controls(controls), m_olderBoard(olderBoard),
-      m_txIndex(controls.obtain<Controls::TextField>(QStringLiteral("Text_IDIndex"), QStringLiteral("0"))),
-      m_dsleepText(controls.add<Controls::Button>(QStringLiteral("Command_DSleepText"), QStringLiteral("Tri")))
+      m_olderBoard(olderBoard), m_txIndex(controls.get<Controls::TextField>(QStringLiteral("Text_IDIndex"))),
+      m_dsleepText(controls.get<Controls::Button>(QStringLiteral("Command_DSleepText")))
 {
     for (int i = 0; i < StrobeButtons; ++i)
-        controls.add<Controls::Button>(Controls::indexedName(QStringLiteral("Cmd_Strobe"), i), strobeCaptions.at(i))
-            .onClick([this, i] { SendStrobe(i); });
-    controls.add<Controls::Button>(QStringLiteral("Cmd_Reset"), QStringLiteral("Reset")).onClick([this] {
-        Cmd_Reset_Click();
-    });
-    controls.add<Controls::Button>(QStringLiteral("Cmd_DSleep"), QStringLiteral("DSlp")).onClick([this] {
-        Cmd_DSleep_Click();
-    });
+        controls.get<Controls::Button>(Controls::indexedName(QStringLiteral("Cmd_Strobe"), i)).onClick([this, i] {
+            SendStrobe(i);
+        });
+    controls.get<Controls::Button>(QStringLiteral("Cmd_Reset")).onClick([this] { Cmd_Reset_Click(); });
+    controls.get<Controls::Button>(QStringLiteral("Cmd_DSleep")).onClick([this] { Cmd_DSleep_Click(); });
     m_dsleepText.onClick([this] { Command_DSleepText_Click(); });
     if (!olderBoard) {
-        const QStringList captions = {QStringLiteral("Standby"), QStringLiteral("PLL"), QStringLiteral("TX"),
-                                      QStringLiteral("RX")};
-        for (int i = 0; i < stateButtons.size(); ++i)
-            controls.obtain<Controls::Button>(stateButtons.at(i), captions.at(i));
-        controls.get<Controls::Button>(stateButtons.at(0)).onClick([this] { Cmd_StbyButton_Click(); });
-        controls.get<Controls::Button>(stateButtons.at(1)).onClick([this] { Cmd_PLLButton_Click(); });
+        for (const QString& name : stateButtons)
+            m_stateButtons.push_back(&controls.get<Controls::Button>(name));
+        m_stateButtons[0]->onClick([this] { Cmd_StbyButton_Click(); });
+        m_stateButtons[1]->onClick([this] { Cmd_PLLButton_Click(); });
     }
 }
 
@@ -121,10 +111,9 @@ void StrobeCommands::enterState(int strobe)
     m_radio.RadioState = standby ? QStringLiteral("STB") : QStringLiteral("PLL");
     m_reporting.Display_Status(standby ? QStringLiteral("StrobeCmd-Standby state") : QStringLiteral("StrobeCmd-PLL state"));
     App::DelaySeconds(0.001);
-    const QString pressed = standby ? stateButtons.at(0) : stateButtons.at(1);
-    for (const QString& name : stateButtons)
-        m_controls.get<Controls::Button>(name).setFaceColor(name == pressed ? Controls::LightGreen
-                                                                            : Controls::NormalFace);
+    const Controls::Button* pressed = m_stateButtons.at(standby ? 0 : 1);
+    for (Controls::Button* button : m_stateButtons)
+        button->setFaceColor(button == pressed ? Controls::LightGreen : Controls::NormalFace);
 }
 
 } // namespace Tavrik::Link

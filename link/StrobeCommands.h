@@ -10,6 +10,8 @@
 #include "link/Connection.h"
 #include "link/RadioStatus.h"
 
+#include <vector>
+
 namespace Tavrik::Link {
 
 class StrobeCommands
@@ -46,10 +48,11 @@ private:
     App::Shell& m_shell;
     App::Timers& m_timers;
     BoardCommands& m_commands;
-    Controls::ControlSet& m_controls;
     bool m_olderBoard;
     Controls::TextField& m_txIndex;
     Controls::Button& m_dsleepText;
+    // The newer board's Cmd_StbyButton, Cmd_PLLButton, Cmd_Txbutton and Cmd_RxButton.
+    std::vector<Controls::Button*> m_stateButtons;
 };
 
 } // namespace Tavrik::Link

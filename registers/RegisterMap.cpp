@@ -25,16 +25,12 @@ const std::array<quint32, 16> RegisterMap::ConsoleColors{
 RegisterMap::RegisterMap(Controls::ControlSet& controls, RegisterFile& file, const Link::Connection& connection,
                          App::Reporting& reporting, App::Shell& shell)
     : m_file(file), m_connection(connection), m_reporting(reporting), m_shell(shell),
-      m_tabs(controls.add<Controls::TabStrip>(tabStripName(file.board()),
-                                              QStringList{QStringLiteral("0-39"), QStringLiteral("40-50")}))
+      m_tabs(controls.get<Controls::TabStrip>(tabStripName(file.board())))
 {
     for (int k = 0; k < ListCount; ++k) {
-        m_registerLists[size_t(k)] = &controls.add<ListBox>(indexedName(QStringLiteral("List1"), k));
-        m_loadLists[size_t(k)] = &controls.add<ListBox>(indexedName(QStringLiteral("List3"), k));
-        m_readLists[size_t(k)] = &controls.add<ListBox>(indexedName(QStringLiteral("List4"), k));
-        controls.add<Controls::Label>(indexedName(QStringLiteral("Label_MapRegister"), k), QStringLiteral("Register"));
-        controls.add<Controls::Label>(indexedName(QStringLiteral("Label_MapValue"), k), QStringLiteral("Value"));
-        controls.add<Controls::Label>(indexedName(QStringLiteral("Label_MapLoadRead"), k), QStringLiteral("Load /Read"));
+        m_registerLists[size_t(k)] = &controls.get<ListBox>(indexedName(QStringLiteral("List1"), k));
+        m_loadLists[size_t(k)] = &controls.get<ListBox>(indexedName(QStringLiteral("List3"), k));
+        m_readLists[size_t(k)] = &controls.get<ListBox>(indexedName(QStringLiteral("List4"), k));
         m_registerLists[size_t(k)]->onClick([this, k] { List1_Click(k); });
         m_loadLists[size_t(k)]->onClick([this, k] { List3_Click(k); });
         m_readLists[size_t(k)]->onClick([this, k] { List4_Click(k); });

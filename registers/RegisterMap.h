@@ -27,8 +27,7 @@ public:
     // Item colours of the first sixteen lines in the G1 program: the console palette.
     static const std::array<quint32, 16> ConsoleColors;
 
-    // Creates the controls List1(k), List3(k), List4(k) (k = 0, 1), the captions
-    // Label_MapRegister(k), Label_MapValue(k), Label_MapLoadRead(k) and the tab strip of the map
+    // Takes the lists List1(k), List3(k), List4(k) (k = 0, 1) and the tab strip of the map
     // ("SSTab1(1)", or "SSTab2" on the G1 board), and attaches itself to the register file.
     RegisterMap(Controls::ControlSet& controls, RegisterFile& file, const Link::Connection& connection,
                 App::Reporting& reporting, App::Shell& shell);

@@ -17,15 +17,13 @@ WriteDispatcher::WriteDispatcher(RegisterFile& registers, const Link::Connection
                                  App::Shell& shell, Link::BoardCommands& commands, Controls::ControlSet& controls,
                                  bool olderBoard)
     : m_registers(registers), m_connection(connection), m_reporting(reporting), m_shell(shell), m_commands(commands),
-      m_controls(controls),
-      m_fifoEnd(controls.obtain<Controls::TextField>(QStringLiteral("Text_FIFO1(0)")))
+      m_fifoEnd(controls.get<Controls::TextField>(QStringLiteral("Text_FIFO1(0)")))
 {
     if (olderBoard) {
-        for (int bit = 0; bit < 8; ++bit)
-            controls.obtain<Controls::CheckBox>(Controls::indexedName(QStringLiteral("Check_Data"), bit));
-        controls.obtain<Controls::Button>(QStringLiteral("Command1"), QStringLiteral("Write")).onClick([this] {
-            writeResetBits();
-        });
+        for (int bit = 0; bit < int(m_resetBits.size()); ++bit)
+            m_resetBits[size_t(bit)] =
+                &controls.get<Controls::CheckBox>(Controls::indexedName(QStringLiteral("Check_Data"), bit));
+        controls.get<Controls::Button>(QStringLiteral("Command1")).onClick([this] { writeResetBits(); });
     }
 }
 
@@ -96,8 +94,8 @@ void WriteDispatcher::writeResetBits()
         return;
     }
     int byte = 0;
-    for (int bit = 0; bit < 8; ++bit)
-        if (m_controls.get<Controls::CheckBox>(Controls::indexedName(QStringLiteral("Check_Data"), bit)).value())
+    for (int bit = 0; bit < int(m_resetBits.size()); ++bit)
+        if (m_resetBits[size_t(bit)]->value())
             byte |= 1 << bit;
     m_commands.ByteScratch[0] = quint8(byte);
     // The boxes sit on the page of register 0x00, which is where the byte goes.

@@ -2,6 +2,7 @@
 // Cmd_Click: writes one register of the image to the chip with the frame that register needs.
 #include "app/Reporting.h"
 #include "app/Shell.h"
+#include "controls/CheckBox.h"
 #include "controls/ControlSet.h"
 #include "controls/TextField.h"
 #include "link/BoardCommands.h"
@@ -9,6 +10,7 @@
 #include "registers/RegisterAddresses.h"
 #include "registers/RegisterFile.h"
 
+#include <array>
 #include <functional>
 
 namespace Tavrik::Registers {
@@ -47,8 +49,9 @@ private:
     App::Reporting& m_reporting;
     App::Shell& m_shell;
     Link::BoardCommands& m_commands;
-    Controls::ControlSet& m_controls;
     Controls::TextField& m_fifoEnd;
+    // The older board's Check_Data(0) to (7).
+    std::array<Controls::CheckBox*, 8> m_resetBits{};
     MultiByteWriter m_multiByteWriter;
 };
 

@@ -18,14 +18,10 @@ DataRatePresets::DataRatePresets(Controls::ControlSet& controls, Registers::Regi
                                  Fields::FieldEditor& fields, Write write)
     : m_registers(registers), m_fields(fields), m_write(std::move(write))
 {
-    auto group = std::make_shared<Controls::OptionGroup>();
-    const std::array<const char*, 4> captions = {"1M", "2M", "3M", "4M"};
     for (size_t i = 0; i < m_options.size(); ++i)
-        m_options[i] = &controls.add<Controls::OptionButton>(
-            Controls::indexedName(QStringLiteral("Option_IFDatarate"), int(i)), QString::fromLatin1(captions[i]), group);
-    controls.obtain<Controls::Button>(QStringLiteral("Command_Config"), QStringLiteral("Load")).onClick([this] {
-        Command_Config_Click();
-    });
+        m_options[i] =
+            &controls.get<Controls::OptionButton>(Controls::indexedName(QStringLiteral("Option_IFDatarate"), int(i)));
+    controls.get<Controls::Button>(QStringLiteral("Command_Config")).onClick([this] { Command_Config_Click(); });
 }
 
 int DataRatePresets::chosenPreset() const

@@ -25,7 +25,7 @@ public:
     // Writes one register of the image to the chip (WriteDispatcher::Cmd_Click).
     using Write = std::function<void(int address)>;
 
-    // Creates Option_IFDatarate(0..3) ("1M", "2M", "3M", "4M", none selected) and Command_Config ("Load").
+    // Takes Option_IFDatarate(0..3) ("1M", "2M", "3M", "4M", none selected) and Command_Config ("Load").
     DataRatePresets(Controls::ControlSet& controls, Registers::RegisterFile& registers, Fields::FieldEditor& fields,
                     Write write);
     DataRatePresets(const DataRatePresets&) = delete;

@@ -10,13 +10,13 @@ namespace {
 
 Controls::TextField& field(Controls::ControlSet& controls, const char* name)
 {
-    return controls.obtain<Controls::TextField>(QString::fromLatin1(name));
+    return controls.get<Controls::TextField>(QString::fromLatin1(name));
 }
 
-void obtainArray(std::array<Controls::TextField*, 8>& fields, Controls::ControlSet& controls, const char* array)
+void fieldArray(std::array<Controls::TextField*, 8>& fields, Controls::ControlSet& controls, const char* array)
 {
     for (size_t i = 0; i < fields.size(); ++i)
-        fields[i] = &controls.obtain<Controls::TextField>(Controls::indexedName(QString::fromLatin1(array), int(i)));
+        fields[i] = &controls.get<Controls::TextField>(Controls::indexedName(QString::fromLatin1(array), int(i)));
 }
 
 // Element 7 first, down to element 0.
@@ -34,8 +34,8 @@ DefaultRegisterSets::DefaultRegisterSets(Controls::ControlSet& controls, Registe
       m_comparison(field(controls, "Text_CompFreq")), m_base(field(controls, "Text_RFBaseFreq")),
       m_channel(field(controls, "Text_QC_CHN"))
 {
-    obtainArray(m_packetId, controls, "Text_ID");
-    obtainArray(m_idCode, controls, "Text_IDcode");
+    fieldArray(m_packetId, controls, "Text_ID");
+    fieldArray(m_idCode, controls, "Text_IDcode");
 }
 
 void DefaultRegisterSets::load(DataRate rate)

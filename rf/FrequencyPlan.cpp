@@ -32,17 +32,17 @@ const std::array<PlanLabel, 8> ValueLabels{{
 
 template <class T> T& field(Controls::ControlSet& controls, const char* array, int index)
 {
-    return controls.obtain<T>(Controls::indexedName(QString::fromLatin1(array), index));
+    return controls.get<T>(Controls::indexedName(QString::fromLatin1(array), index));
 }
 
 TextField& text(Controls::ControlSet& controls, const char* name)
 {
-    return controls.obtain<TextField>(QString::fromLatin1(name));
+    return controls.get<TextField>(QString::fromLatin1(name));
 }
 
 Label& label(Controls::ControlSet& controls, const char* name)
 {
-    return controls.obtain<Label>(QString::fromLatin1(name));
+    return controls.get<Label>(QString::fromLatin1(name));
 }
 
 void show(Label& target, const std::optional<double>& value, const QString& unit = {})

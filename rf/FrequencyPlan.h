@@ -26,7 +26,7 @@ struct PlanLabel
 class FrequencyPlan
 {
 public:
-    // Obtains the plan's controls and lets a change of the crystal, comparison or RF base
+    // Takes the plan's controls and lets a change of the crystal, comparison or RF base
     // frequency rerun the plan; a comma in one of them, typed or set, becomes the decimal point.
     // The deviation is shown with the separators of `locale`.
     explicit FrequencyPlan(Controls::ControlSet& controls, QLocale locale = QLocale::system());

@@ -1,6 +1,8 @@
 #include "tool/Tool.h"
 
+#include "app/AboutForm.h"
 #include "app/ProgressForm.h"
+#include "tool/ControlDeclarations.h"
 #include "controls/ListBox.h"
 #include "controls/TabStrip.h"
 #include "controls/TextField.h"
@@ -33,8 +35,8 @@ const QString MainStrip = QStringLiteral("SSTab1(2)");
 } // namespace
 
 Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory ports)
-    : m_variant(variant), m_shell(shell), m_reporting(m_controls, !variant.isG1()),
-      m_form1(m_controls.add<Controls::Label>(QStringLiteral("Form1"), QString(), Controls::Kind::Window)),
+    : m_variant(variant), m_shell(shell), m_controls(controlDeclarations(variant.board)),
+      m_reporting(m_controls, !variant.isG1()), m_form1(m_controls.get<Controls::Label>(QStringLiteral("Form1"))),
       m_link(std::move(ports)), m_commands(m_link)
 {
     m_link.setProgressSink([this](const QString& text) { m_reporting.setStatus(text); });
@@ -46,10 +48,6 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
     m_timers.setBusyCheck([this] { return m_link.isBusy(); });
     const bool g1 = variant.isG1();
 
-    if (!g1)
-        m_controls.add<Controls::TabStrip>(MainStrip,
-                                           QStringList{QStringLiteral("Register Map(Read Only)"),
-                                                       QStringLiteral("Quick Config")});
     m_registers = std::make_unique<Registers::RegisterFile>(variant.board);
     m_pages = std::make_unique<Fields::RegisterPages>(m_controls, g1);
     m_map = std::make_unique<Registers::RegisterMap>(m_controls, *m_registers, m_connection, m_reporting, m_shell);
@@ -82,7 +80,6 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
     m_map->setWriteHandler([this](int address) { m_dispatcher->Cmd_Click(address); });
     m_map->setReadHandler([this](int address) { m_readBack->readRegister(address); });
 
-    buildFrames();
     m_frequencyPlan = std::make_unique<Rf::FrequencyPlan>(m_controls);
     m_fields->setUpdateFrequencyPlan([this] { m_frequencyPlan->UpdateFrequencyPlan(); });
 
@@ -99,22 +96,13 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
     if (g1) {
         m_pages->strip().onClick([this] { SSTab1_Click(); });
     } else {
+        m_mainStrip = &m_controls.get<Controls::TabStrip>(MainStrip);
         for (const QString& strip : {QStringLiteral("SSTab1(0)"), QStringLiteral("SSTab1(1)"), MainStrip})
             m_controls.get<Controls::TabStrip>(strip).onClick([this] { SSTab1_Click(); });
     }
 }
 
 Tool::~Tool() = default;
-
-void Tool::buildFrames()
-{
-    // Frame "Frequency Setup": its three inputs (the plan is Rf::FrequencyPlan).
-    for (const char* name : {"Text_CrystalFreq", "Text_CompFreq", "Text_RFBaseFreq"})
-        m_controls.obtain<Controls::TextField>(QString::fromLatin1(name));
-    // The ID code boxes of the packet page.
-    for (int i = 0; i < 4; ++i)
-        m_controls.obtain<Controls::TextField>(Controls::indexedName(QStringLiteral("Text_IDcode"), i));
-}
 
 void Tool::startUp(const QString& programPath)
 {
@@ -123,6 +111,7 @@ void Tool::startUp(const QString& programPath)
     m_identity.programPath = programPath;
     m_identity.Label_Name = m_variant.name;
     m_form1.setCaption(m_identity.Label_Name);
+    App::AboutForm(m_controls).load(m_identity.Label_Name, m_identity.Label_Version, m_variant.rightsNotice);
     if (g1)
         for (int i = 0; i < 3; ++i)
             m_pages->codeWindow(i).setVisible(true);
@@ -164,7 +153,7 @@ void Tool::startUp(const QString& programPath)
     } else {
         m_timers.Timer4_Off();
         m_timers.Timer4.setInterval(10);
-        m_controls.get<Controls::TabStrip>(MainStrip).setCurrent(1);
+        m_mainStrip->setCurrent(1);
     }
     m_registers->F_ConfigChanged = false;
 }
@@ -177,7 +166,7 @@ void Tool::SSTab1_Click()
         m_pages->reopenCodeWindowFor(m_pages->strip().current());
         return;
     }
-    if (m_controls.get<Controls::TabStrip>(MainStrip).current() == 1) {
+    if (m_mainStrip->current() == 1) {
         m_pages->hideCodeWindows();
         return;
     }

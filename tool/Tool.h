@@ -7,6 +7,7 @@
 #include "app/Variant.h"
 #include "controls/ControlSet.h"
 #include "controls/Label.h"
+#include "controls/TabStrip.h"
 #include "link/BoardCommands.h"
 #include "link/Connection.h"
 #include "link/SerialLink.h"
@@ -107,8 +108,6 @@ public:
     Controls::Label& mainWindow() { return m_form1; }
 
 private:
-    void buildFrames();
-
     const App::Variant& m_variant;
     App::Shell& m_shell;
     // The state this run holds for its owners: the start-up, Auto Scan, the packet test and the OTP
@@ -120,6 +119,8 @@ private:
     Controls::ControlSet m_controls;
     App::Reporting m_reporting;
     Controls::Label& m_form1;
+    // The newer board's main strip SSTab1(2).
+    Controls::TabStrip* m_mainStrip = nullptr;
     App::Timers m_timers;
     Link::SerialLink m_link;
     Link::BoardCommands m_commands;

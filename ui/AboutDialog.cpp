@@ -1,6 +1,9 @@
 #include "ui/AboutDialog.h"
 
+#include "app/AboutForm.h"
 #include "tool/Tool.h"
+#include "ui/BinderSupport.h"
+#include "ui/Binders.h"
 #include "ui/WindowPlacement.h"
 
 #include <QGridLayout>
@@ -26,7 +29,7 @@ QFont nameFont()
 
 QString AboutDialog::versionText(const QString& version)
 {
-    return QStringLiteral("Release Version :\r\n") + version;
+    return App::AboutForm::versionText(version);
 }
 
 QPixmap AboutDialog::chipPicture()
@@ -61,32 +64,41 @@ AboutDialog::AboutDialog(Tavrik::Tool& tool, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
+    // The texts come from the controls of Form2, which the tool fills at start-up.
+    const auto& controls = tool.controls();
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("About"));
     setModal(true);
+    bindWindow(controls.get<Controls::Label>(objectName()), this);
 
+    // The picture is the dialog's own; it is no control.
     auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Image1"));
     picture->setPixmap(chipPicture());
     picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    auto* name = new QLabel(tool.identity().Label_Name, this);
+    auto* name = new QLabel(this);
     name->setObjectName(QStringLiteral("Label2"));
     name->setFont(nameFont());
     QPalette blue = name->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     name->setPalette(blue);
+    bindLabel(controls.get<Controls::Label>(name->objectName()), name);
 
-    const QString version = versionText(tool.identity().Label_Version);
-    auto* versionLabel = new QLabel(QString(version).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
+    // The release stands on a line of its own: a label breaks at the line feed alone.
+    auto* versionLabel = new QLabel(this);
     versionLabel->setObjectName(QStringLiteral("lblversion"));
-    auto* rights = new QLabel(tool.variant().rightsNotice, this);
+    auto& version = controls.get<Controls::Label>(versionLabel->objectName());
+    Detail::observe(version, versionLabel, [&version, versionLabel] {
+        versionLabel->setText(QString(version.caption()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    });
+    auto* rights = new QLabel(this);
     rights->setObjectName(QStringLiteral("Label3"));
     rights->setWordWrap(true);
+    bindLabel(controls.get<Controls::Label>(rights->objectName()), rights);
 
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    auto* ok = new QPushButton(this);
     ok->setObjectName(QStringLiteral("ok_cmd"));
     ok->setDefault(true);
+    bindButton(controls.get<Controls::Button>(ok->objectName()), ok);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QGridLayout(this);

@@ -2,6 +2,7 @@
 
 #include "tool/Tool.h"
 #include "controls/TabStrip.h"
+#include "fields/CodePageForms.h"
 #include "fields/FieldEditor.h"
 #include "fields/PageLayout.h"
 #include "ui/Binders.h"
@@ -60,14 +61,9 @@ QWidget* CodePageContent::createPageButtons(int reg, int page, QWidget* parent) 
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(6, 0, 6, 6);
-    const QString names[] = {
-        Layout::labelName(Fields::FieldBank::CodePage, Layout::codeEntry(reg, page), m_tool.variant().board),
-        Layout::onWindow(reg, indexedName(QStringLiteral("Cmd_DSSS_W"), page)),
-        Layout::onWindow(reg, indexedName(QStringLiteral("Cmd_CodeI_R"), page)),
-    };
-    for (const QString& name : names)
-        if (QWidget* widget = createControlWidget(controls, name, row))
-            layout->addWidget(widget);
+    for (const QString& name : Fields::codePageControlNames(reg, page, m_tool.variant().board))
+        if (!name.isEmpty())
+            layout->addWidget(createControlWidget(controls, name, row));
     layout->addStretch(1);
     return row;
 }
@@ -91,8 +87,8 @@ QWidget* CodePageContent::createDsss9Block(QWidget* parent) const
             const int line = i % RowsPerColumn;
             const int column = (i / RowsPerColumn) * 3;
             grid->addWidget(new QLabel(Fields::FieldCatalogue::bitCaption(*row), tab), line, column);
-            if (QWidget* field = createControlWidget(controls, Fields::FieldCatalogue::controlName(*row), tab))
-                grid->addWidget(field, line, column + 1);
+            grid->addWidget(createControlWidget(controls, Fields::FieldCatalogue::controlName(*row), tab), line,
+                            column + 1);
             grid->addWidget(new QLabel(Fields::FieldCatalogue::description(*row), tab), line, column + 2);
         }
         // Captions and numbers keep their width; the bit ranges take the rest.

@@ -43,7 +43,6 @@ CodePageWindow::CodePageWindow(Controls::Label& window, const QString& caption, 
     m_pages = content ? content->createPages(window.name(), this) : nullptr;
     if (!m_pages) {
         m_pages = new QTabWidget(this);
-        m_pages->setObjectName(window.name() + QStringLiteral(".Pages"));
         m_pages->addTab(new QWidget(m_pages), caption);
     }
     auto* layout = new QVBoxLayout(this);

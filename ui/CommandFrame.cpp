@@ -20,11 +20,11 @@ QString strobe(int index)
 CommandFrame::CommandFrame(Tavrik::Tool& tool, QWidget* parent)
     : ControlFrame(QStringLiteral("Command"), tool.controls(), parent)
 {
-    const auto& all = tool.controls();
+    // "Init. RF" takes the cell right of "Reset" once the Init RF sequence is there.
+    const bool g1 = tool.variant().isG1();
     addCells({
         {QStringLiteral("Cmd_loadall"), 0, 0},
         {QStringLiteral("Cmd_Reset"), 0, 1},
-        {firstExisting(all, {QStringLiteral("Cmd_InitRF(0)"), QStringLiteral("Cmd_InitRF")}), 0, 2},
         {strobe(0), 1, 0},
         {strobe(1), 1, 1},
         {strobe(2), 1, 2},
@@ -37,17 +37,16 @@ CommandFrame::CommandFrame(Tavrik::Tool& tool, QWidget* parent)
         {QStringLiteral("Command_DSleepText"), 4, 1},
     });
 
-    auto* commPort = new ControlFrame(QStringLiteral("CommPort"), all, this);
-    commPort->add(firstExisting(all, {QStringLiteral("Combo_comport(0)"), QStringLiteral("Combo_comport")}), 0, 0);
-    commPort->add(firstExisting(all, {QStringLiteral("Cmd_AutoScan(0)"), QStringLiteral("Cmd_AutoScan")}), 0, 1);
+    auto* commPort = new ControlFrame(QStringLiteral("CommPort"), tool.controls(), this);
+    commPort->add(g1 ? QStringLiteral("Combo_comport") : QStringLiteral("Combo_comport(0)"), 0, 0);
+    commPort->add(g1 ? QStringLiteral("Cmd_AutoScan") : QStringLiteral("Cmd_AutoScan(0)"), 0, 1);
     addWidget(commPort, 5, 0, 1, 3);
 
     // The older board has no quick configuration page: its TX index sits here.
-    if (tool.variant().isG1()) {
+    if (g1) {
         add(QStringLiteral("Cmd_GenerateConfig"), 4, 2);
         addCaption(QStringLiteral("Tx Index"), 6, 0);
-        if (QWidget* index = add(QStringLiteral("Text_IDIndex"), 6, 1))
-            index->setMaximumWidth(48);
+        add(QStringLiteral("Text_IDIndex"), 6, 1)->setMaximumWidth(48);
     }
     grid()->setRowStretch(grid()->rowCount(), 1);
 }

@@ -17,8 +17,7 @@ ControlFrame::ControlFrame(const QString& title, const Controls::ControlSet& con
 QWidget* ControlFrame::add(const QString& name, int row, int column, int rowSpan, int columnSpan)
 {
     QWidget* widget = createControlWidget(m_controls, name, this);
-    if (widget)
-        m_grid->addWidget(widget, row, column, rowSpan, columnSpan);
+    m_grid->addWidget(widget, row, column, rowSpan, columnSpan);
     return widget;
 }
 

@@ -12,7 +12,7 @@ class ControlFrame : public QGroupBox
 {
     Q_OBJECT
 public:
-    // One placement of a frame's table: a control name, or a fixed caption when `caption` is set.
+    // One placement of a frame's layout: a control name, or a fixed caption when `caption` is set.
     struct Cell
     {
         QString name;
@@ -25,8 +25,7 @@ public:
 
     ControlFrame(const QString& title, const Controls::ControlSet& controls, QWidget* parent);
 
-    // Creates and binds the control's widget at the cell; nullptr (and nothing placed) when the
-    // control does not exist yet.
+    // Creates and binds the control's widget at the cell (see createControlWidget).
     QWidget* add(const QString& name, int row, int column, int rowSpan = 1, int columnSpan = 1);
     // A fixed caption of the frame.
     QWidget* addCaption(const QString& text, int row, int column, int rowSpan = 1, int columnSpan = 1);

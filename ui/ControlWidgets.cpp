@@ -101,28 +101,16 @@ QWidget* makeWidget(Controls::Control& control, QWidget* parent)
     case Kind::Window:
         break;
     }
-    return nullptr;
+    throw std::logic_error("a window has no control widget: " + control.name().toStdString());
 }
 
 } // namespace
 
 QWidget* createControlWidget(const Controls::ControlSet& controls, const QString& name, QWidget* parent)
 {
-    Controls::Control* control = controls.find(name);
-    if (!control)
-        return nullptr;
-    QWidget* widget = makeWidget(*control, parent);
-    if (widget)
-        widget->setObjectName(name);
+    QWidget* widget = makeWidget(controls.control(name), parent);
+    widget->setObjectName(name);
     return widget;
-}
-
-QString firstExisting(const Controls::ControlSet& controls, const QStringList& names)
-{
-    for (const QString& name : names)
-        if (controls.find(name))
-            return name;
-    return {};
 }
 
 } // namespace Tavrik::Ui

@@ -3,6 +3,7 @@
 #include "tool/Tool.h"
 #include "fields/RegisterPages.h"
 #include "ui/AboutDialog.h"
+#include "ui/BinderSupport.h"
 #include "ui/Binders.h"
 #include "ui/CodePageWindow.h"
 #include "ui/ProgressWindow.h"
@@ -40,6 +41,7 @@ MainWindow::MainWindow(Tavrik::Tool& tool) : m_tool(tool)
     buildMenus();
     setCentralWidget(buildPages());
     statusBar()->setSizeGripEnabled(false);
+    statusBar()->setObjectName(tool.reporting().statusBar().name());
     bindStatusBar(tool.reporting().statusBar(), statusBar());
 
     m_progress = new ProgressWindow(tool.controls(), this);
@@ -56,34 +58,36 @@ MainWindow::MainWindow(Tavrik::Tool& tool) : m_tool(tool)
 
 QWidget* MainWindow::buildPages()
 {
-    auto& controls = m_tool.controls();
-    auto* strip = controls.findAs<Controls::TabStrip>(MainStrip);
-    if (!strip) {
-        // The older board: the register page is the whole window.
+    if (m_tool.variant().isG1()) {
+        // The older board has no main strip: the register page is the whole window.
         m_registerMapPage = new RegisterMapPage(m_tool, this);
         return m_registerMapPage;
     }
+    auto& strip = m_tool.controls().get<Controls::TabStrip>(MainStrip);
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(MainStrip);
     m_registerMapPage = new RegisterMapPage(m_tool, tabs);
     m_quickConfigPage = new QuickConfigPage(m_tool, tabs);
-    tabs->addTab(m_registerMapPage, strip->caption(0));
-    tabs->addTab(m_quickConfigPage, strip->caption(1));
-    bindTabWidget(*strip, tabs);
+    tabs->addTab(m_registerMapPage, strip.caption(0));
+    tabs->addTab(m_quickConfigPage, strip.caption(1));
+    bindTabWidget(strip, tabs);
     return tabs;
 }
 
 void MainWindow::buildMenus()
 {
+    // "Open" and "Save as" are the buttons mOpen and mSaveas of the core, so scripts click them as
+    // the menu does.
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    file->addAction(QStringLiteral("Open"), this, [this] {
-        if (m_open)
-            m_open();
-    });
-    file->addAction(QStringLiteral("Save as"), this, [this] {
-        if (m_saveAs)
-            m_saveAs();
-    });
+    for (const char* name : {"mOpen", "mSaveas"}) {
+        auto& item = m_tool.controls().get<Controls::Button>(QString::fromLatin1(name));
+        QAction* action = file->addAction(item.caption(), this, [&item] { item.click(); });
+        action->setObjectName(item.name());
+        Detail::observe(item, file, [&item, action] {
+            action->setText(item.caption());
+            action->setEnabled(item.isEnabled());
+        });
+    }
     file->addSeparator();
     file->addAction(QStringLiteral("Exit"), this, &QWidget::close);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));

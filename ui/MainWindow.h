@@ -4,7 +4,6 @@
 #include <QMainWindow>
 
 #include <array>
-#include <functional>
 
 namespace Tavrik {
 class Tool;
@@ -26,9 +25,6 @@ public:
 
     // Makes Form1, Form3 and the code-page windows known to the shell by name.
     void registerWindows(QtShell& shell);
-    // What "File", "Open" and "File", "Save as" do.
-    void setOpenHandler(std::function<void()> handler) { m_open = std::move(handler); }
-    void setSaveAsHandler(std::function<void()> handler) { m_saveAs = std::move(handler); }
     // "Help", "About": the modal About dialog.
     void showAbout();
 
@@ -55,8 +51,6 @@ private:
     QuickConfigPage* m_quickConfigPage = nullptr;
     ProgressWindow* m_progress = nullptr;
     std::array<CodePageWindow*, 3> m_codeWindows{};
-    std::function<void()> m_open;
-    std::function<void()> m_saveAs;
     bool m_placed = false;
 };
 

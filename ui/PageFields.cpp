@@ -33,8 +33,6 @@ QWidget* createPageFields(const Controls::ControlSet& controls, const std::vecto
     for (const Fields::FieldRow* row : rows) {
         const QString description = shown(FieldCatalogue::description(*row));
         QWidget* control = createControlWidget(controls, FieldCatalogue::controlName(*row), page);
-        if (!control)
-            continue;
         control->setToolTip(description);
         if (row->has(FieldFlag::Hidden)) {
             grid->addWidget(control, line++, 1);

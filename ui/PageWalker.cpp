@@ -64,7 +64,8 @@ void PageWalker::walkScope(QWidget* scope, QWidget* window, const QString& path,
 
 void PageWalker::walkStrip(QTabWidget* strip, QWidget* window, const QString& path, const Visitor& visit)
 {
-    auto* model = m_controls.findAs<Controls::TabStrip>(strip->objectName());
+    // A strip of the windows' own (a page that is still a placeholder) has no object name.
+    auto* model = strip->objectName().isEmpty() ? nullptr : &m_controls.get<Controls::TabStrip>(strip->objectName());
     if (!model) {
         const int original = strip->currentIndex();
         for (int tab = 0; tab < strip->count(); ++tab) {

@@ -1,7 +1,6 @@
 #include "ui/Program.h"
 
 #include "tool/Tool.h"
-#include "controls/Button.h"
 #include "ui/MainWindow.h"
 #include "ui/PageTour.h"
 #include "ui/QtShell.h"
@@ -24,9 +23,6 @@ int runProgram(int argc, char** argv, const App::Variant& variant)
     QtShell shell;
     Tavrik::Tool tool(variant, shell, Link::PortDirectory::fromEnvironment());
     MainWindow window(tool);
-    // The menu items are buttons of the core, so scripts click them as the menu does.
-    window.setOpenHandler([&tool] { tool.controls().get<Controls::Button>(QStringLiteral("mOpen")).click(); });
-    window.setSaveAsHandler([&tool] { tool.controls().get<Controls::Button>(QStringLiteral("mSaveas")).click(); });
     window.registerWindows(shell);
     tool.startUp(QCoreApplication::applicationDirPath());
     window.show();

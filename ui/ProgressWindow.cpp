@@ -14,9 +14,9 @@ namespace Tavrik::Ui {
 
 namespace {
 
-QLabel* redLabel(const QString& text, QWidget* parent)
+QLabel* redLabel(QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::red);
     label->setPalette(palette);
@@ -29,36 +29,27 @@ ProgressWindow::ProgressWindow(const Controls::ControlSet& controls, QWidget* ow
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                          | Qt::MSWindowsFixedSizeDialogHint)
 {
+    // The texts come from the controls of Form3.
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Init. RF Process"));
-
     auto* bar = new QProgressBar(this);
     bar->setObjectName(QStringLiteral("ProgressBar1"));
-    bar->setRange(0, 100);
-    bar->setValue(0);
     bar->setTextVisible(false);
-    auto* percent = redLabel(QStringLiteral("0%"), this);
+    auto* percent = redLabel(this);
     percent->setObjectName(QStringLiteral("Lbl_PersentValue"));
-    auto* message = redLabel(QStringLiteral("Init RF Chip ..."), this);
+    auto* message = redLabel(this);
     message->setObjectName(QStringLiteral("Label_DispalyMsg"));
 
-    // Cancel stops the running sequence after its current frame; without the core's button there
-    // is nothing to cancel and it stays hidden.
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    // Cancel stops the running sequence after its current frame.
+    auto* cancel = new QPushButton(this);
     cancel->setObjectName(QStringLiteral("Cmd_CancelProgress"));
 
-    if (auto* model = controls.findAs<Controls::ProgressBar>(bar->objectName()))
-        bindProgressBar(*model, bar);
+    bindProgressBar(controls.get<Controls::ProgressBar>(bar->objectName()), bar);
     for (QLabel* label : {percent, message})
-        if (auto* model = controls.findAs<Controls::Label>(label->objectName()))
-            bindLabel(*model, label);
-    if (auto* model = controls.findAs<Controls::Button>(cancel->objectName()))
-        bindButton(*model, cancel);
-    else
-        cancel->hide();
+        bindLabel(controls.get<Controls::Label>(label->objectName()), label);
+    bindButton(controls.get<Controls::Button>(cancel->objectName()), cancel);
     // The caption names the running sequence.
-    if (auto* model = controls.findAs<Controls::Label>(objectName()))
-        Detail::observe(*model, this, [model, this] { setWindowTitle(model->caption()); });
+    auto& window = controls.get<Controls::Label>(objectName());
+    Detail::observe(window, this, [&window, this] { setWindowTitle(window.caption()); });
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);

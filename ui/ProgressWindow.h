@@ -13,8 +13,8 @@ class ProgressWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // Binds the caption, ProgressBar1, Lbl_PersentValue, Label_DispalyMsg and Cmd_CancelProgress
-    // where the core has them; the others keep their first texts (and Cancel stays hidden).
+    // Binds the caption of Form3, ProgressBar1, Lbl_PersentValue, Label_DispalyMsg and
+    // Cmd_CancelProgress; a control set without them is an error.
     ProgressWindow(const Controls::ControlSet& controls, QWidget* owner);
 
 protected:

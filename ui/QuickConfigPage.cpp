@@ -15,8 +15,6 @@ namespace Tavrik::Ui {
 
 namespace {
 
-using Controls::indexedName;
-
 // "Courier New" where it is installed, the system's fixed-pitch font otherwise.
 QFont statusBoxFont()
 {
@@ -38,9 +36,8 @@ QuickConfigPage::QuickConfigPage(Tavrik::Tool& tool, QWidget* parent)
     auto* commPort = new ControlFrame(QStringLiteral("CommPort"), controls, this);
     commPort->addCells({{QStringLiteral("Combo_comport(1)"), 0, 0}, {QStringLiteral("Cmd_AutoScan(1)"), 0, 1}});
 
+    // Its options Option_TestMode come with the test loop.
     auto* testMode = new ControlFrame(QStringLiteral("Test Mode"), controls, this);
-    for (int mode = 0; mode < 3; ++mode)
-        testMode->add(indexedName(QStringLiteral("Option_TestMode"), mode), mode, 0);
 
     auto* left = new QVBoxLayout;
     left->addWidget(commPort);
@@ -50,12 +47,11 @@ QuickConfigPage::QuickConfigPage(Tavrik::Tool& tool, QWidget* parent)
 
     auto* right = new QVBoxLayout;
     right->addWidget(new QLabel(QStringLiteral("Status :"), this));
-    if (QWidget* box = createControlWidget(controls, QStringLiteral("Text_PacketRx"), this)) {
-        box->setFont(statusBoxFont());
-        if (auto* text = qobject_cast<QPlainTextEdit*>(box))
-            text->setLineWrapMode(QPlainTextEdit::NoWrap);
-        right->addWidget(box, 1);
-    }
+    QWidget* box = createControlWidget(controls, QStringLiteral("Text_PacketRx"), this);
+    box->setFont(statusBoxFont());
+    if (auto* text = qobject_cast<QPlainTextEdit*>(box))
+        text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    right->addWidget(box, 1);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -76,18 +72,14 @@ ControlFrame* QuickConfigPage::buildCommandFrame()
         {{}, 3, 0, 1, 1, QStringLiteral("Tx Index")},
         {QStringLiteral("Cmd_GenerateConfig"), 4, 0, 1, 2},
     });
-    if (QWidget* index = frame->add(QStringLiteral("Text_IDIndex"), 3, 1))
-        index->setMaximumWidth(48);
+    frame->add(QStringLiteral("Text_IDIndex"), 3, 1)->setMaximumWidth(48);
     return frame;
 }
 
-// The strip "SSTab4(1)" once the packet page exists; until then an empty strip in its place.
+// The place of the strip "SSTab4(1)", which comes with the packet test: an empty strip until then.
 QWidget* QuickConfigPage::buildPacketControl()
 {
-    if (QWidget* strip = createControlWidget(m_tool.controls(), QStringLiteral("SSTab4(1)"), this))
-        return strip;
     auto* placeholder = new QTabWidget(this);
-    placeholder->setObjectName(QStringLiteral("SSTab4(1)"));
     placeholder->addTab(new QWidget(placeholder), QStringLiteral("Packet Control"));
     placeholder->setMinimumSize(420, 400);
     return placeholder;

@@ -42,10 +42,9 @@ RegisterMapPage::RegisterMapPage(Tavrik::Tool& tool, QWidget* parent)
     auto* middle = new QVBoxLayout;
     middle->addWidget(m_pages, 1);
     middle->addWidget(new QLabel(QStringLiteral("Status :"), this));
-    if (QWidget* log = createControlWidget(tool.controls(), QStringLiteral("Text_list"), this)) {
-        log->setFixedHeight(LogHeight);
-        middle->addWidget(log);
-    }
+    QWidget* log = createControlWidget(tool.controls(), QStringLiteral("Text_list"), this);
+    log->setFixedHeight(LogHeight);
+    middle->addWidget(log);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -100,16 +100,13 @@ QWidget* RegisterMapView::buildTab(int element)
     header->setSpacing(0);
     QWidget* registerCaption = createControlWidget(controls, indexedName(QStringLiteral("Label_MapRegister"), element), page);
     QWidget* valueCaption = createControlWidget(controls, indexedName(QStringLiteral("Label_MapValue"), element), page);
-    if (registerCaption) {
-        registerCaption->setFixedWidth(valueColumn + names->frameWidth() + 2);
-        header->addWidget(registerCaption);
-    }
-    if (valueCaption)
-        header->addWidget(valueCaption);
+    registerCaption->setFixedWidth(valueColumn + names->frameWidth() + 2);
+    header->addWidget(registerCaption);
+    header->addWidget(valueCaption);
     header->addStretch(1);
     grid->addLayout(header, 0, 0);
-    if (QWidget* loadRead = createControlWidget(controls, indexedName(QStringLiteral("Label_MapLoadRead"), element), page))
-        grid->addWidget(loadRead, 0, 1, 1, 2);
+    grid->addWidget(createControlWidget(controls, indexedName(QStringLiteral("Label_MapLoadRead"), element), page), 0,
+                    1, 1, 2);
 
     grid->addWidget(names, 1, 0);
     grid->addWidget(loads, 1, 1);

@@ -50,8 +50,7 @@ void fillFieldPages(RegisterPageStrip& pages, Tavrik::Tool& tool)
         for (const Fields::FieldRow* field : catalogue.pageRows(frame.reg)) {
             const QString description = Fields::FieldCatalogue::description(*field);
             box->addCaption(Fields::FieldCatalogue::bitCaption(*field), row, 0);
-            if (QWidget* widget = box->add(Fields::FieldCatalogue::controlName(*field), row, 1))
-                widget->setToolTip(description);
+            box->add(Fields::FieldCatalogue::controlName(*field), row, 1)->setToolTip(description);
             box->addCaption(description, row, 2)->setToolTip(description);
             ++row;
         }

@@ -3,8 +3,10 @@
 #include "controls/CheckBox.h"
 #include "controls/ComboBox.h"
 #include "controls/ControlSet.h"
+#include "controls/Label.h"
 #include "controls/ListBox.h"
 #include "controls/OptionButton.h"
+#include "controls/TabStrip.h"
 #include "controls/TextField.h"
 #include "link/HexText.h"
 #include "support/QtPrinters.h"
@@ -110,7 +112,63 @@ TEST(Controls, NamesResolveWithOrWithoutTheirWindow)
     set.add<Button>("Form4.Cmd_CodeI_R(4)");
     EXPECT_NE(set.resolve("Form4.Cmd_DSSS_W(9)"), nullptr);
     EXPECT_EQ(set.resolve("Cmd_DSSS_W(9)"), nullptr) << "ambiguous without the window";
-    EXPECT_EQ(set.resolve("Cmd_CodeI_R(4)"), set.find("Form4.Cmd_CodeI_R(4)"));
+    EXPECT_EQ(set.resolve("Cmd_CodeI_R(4)"), &set.control("Form4.Cmd_CodeI_R(4)"));
+    EXPECT_EQ(set.resolve("Cmd_Lodall"), nullptr) << "scripts report an unknown name themselves";
     EXPECT_THROW(set.add<Button>("Form4.Cmd_CodeI_R(4)"), std::logic_error);
-    EXPECT_EQ(&set.obtain<Button>("Form4.Cmd_CodeI_R(4)"), set.find("Form4.Cmd_CodeI_R(4)"));
+}
+
+TEST(ControlSet, DeclaredControlsTakeTheirKindCaptionAndWindow)
+{
+    const ControlSet set({
+        {"Text_IDIndex", Kind::Text, "0", "Form1"},
+        {"Cmd_Reset", Kind::Button, "Reset", "Form1"},
+        {"Check_Data(3)", Kind::CheckBox, "b3", "Form1"},
+        {"SSTab1(1)", Kind::TabStrip, "0-39|40-50", "Form1"},
+        {"Form3", Kind::Window, "Init. RF Process", "Form3"},
+        {"Option_IFDatarate(0)", Kind::OptionButton, "1M", "Form1"},
+        {"Option_IFDatarate(1)", Kind::OptionButton, "2M", "Form1"},
+        {"Option_TestMode(0)", Kind::OptionButton, "A", "Form1"},
+        {"Form4.Option_IFDatarate(0)", Kind::OptionButton, "1M", "Form4"},
+    });
+    EXPECT_EQ(set.get<TextField>("Text_IDIndex").text(), "0");
+    EXPECT_EQ(set.get<Button>("Cmd_Reset").caption(), "Reset");
+    EXPECT_EQ(set.get<CheckBox>("Check_Data(3)").caption(), "b3");
+    EXPECT_EQ(set.get<TabStrip>("SSTab1(1)").captions(), (QStringList{"0-39", "40-50"}));
+    EXPECT_EQ(set.get<Label>("Form3").kind(), Kind::Window);
+    EXPECT_EQ(set.get<Label>("Form3").caption(), "Init. RF Process");
+    EXPECT_EQ(set.windowOf(set.control("Form3")), "Form3");
+    EXPECT_EQ(set.windowOf(set.control("Cmd_Reset")), "Form1");
+
+    // The options of one array on one window are one group; another array or window is not.
+    auto& first = set.get<OptionButton>("Option_IFDatarate(0)");
+    auto& second = set.get<OptionButton>("Option_IFDatarate(1)");
+    auto& other = set.get<OptionButton>("Option_TestMode(0)");
+    auto& elsewhere = set.get<OptionButton>("Form4.Option_IFDatarate(0)");
+    for (OptionButton* option : {&first, &other, &elsewhere})
+        option->select();
+    second.select();
+    EXPECT_FALSE(first.isSelected());
+    EXPECT_TRUE(second.isSelected());
+    EXPECT_TRUE(other.isSelected());
+    EXPECT_TRUE(elsewhere.isSelected());
+}
+
+TEST(ControlSet, SealedSetRefusesNewControlsAndEveryUnknownName)
+{
+    ControlSet set({{"Cmd_loadall", Kind::Button, "Load All", "Form1"}});
+    EXPECT_TRUE(set.isSealed());
+    EXPECT_THROW(set.add<Button>("Cmd_Reset"), std::logic_error);
+    EXPECT_THROW(set.declare({"Cmd_Reset", Kind::Button, "Reset", "Form1"}), std::logic_error);
+    try {
+        set.control("Cmd_Loadall");
+        ADD_FAILURE() << "a misspelt name is an error";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "no such control: Cmd_Loadall");
+    }
+    EXPECT_THROW(set.get<TextField>("Cmd_loadall"), std::logic_error) << "another kind";
+    EXPECT_EQ(set.all().size(), 1u);
+
+    const std::vector<Declaration> twice = {{"List1(0)", Kind::ListBox, "", "Form1"},
+                                            {"List1(0)", Kind::ListBox, "", "Form1"}};
+    EXPECT_THROW(ControlSet{twice}, std::logic_error);
 }

@@ -300,10 +300,11 @@ TEST_P(StartUp, EveryRegisterWithFieldsIsStoredInAddressOrder)
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, StartUp, ::testing::Values(App::Board::G2, App::Board::G1), boardName);
 
-TEST(StartUpControls, ControlsThatExistAlreadyAreTakenOver)
+TEST(StartUpControls, AFieldThatAlreadyReadsZeroIsStoredAtStartUp)
 {
-    Controls::ControlSet controls;
-    auto& fifo = controls.add<Controls::TextField>(QStringLiteral("Text_FIFO1(0)"), QStringLiteral("0"));
+    Controls::ControlSet controls(controlDeclarations(App::Board::G2));
+    auto& fifo = controls.get<Controls::TextField>(QStringLiteral("Text_FIFO1(0)"));
+    fifo.setText(QStringLiteral("0"));
     Registers::RegisterFile registers(App::Board::G2);
     Fields::FieldEditor editor(controls, registers);
     editor.initialiseControls();

@@ -7,6 +7,7 @@
 #include "controls/TextField.h"
 #include "fields/FieldEditor.h"
 #include "registers/RegisterFile.h"
+#include "tool/ControlDeclarations.h"
 
 #include <functional>
 #include <vector>
@@ -15,7 +16,8 @@ namespace Tavrik::FieldsTest {
 
 struct FieldHarness
 {
-    explicit FieldHarness(App::Board board = App::Board::G2) : registers(board), editor(controls, registers)
+    explicit FieldHarness(App::Board board = App::Board::G2)
+        : controls(controlDeclarations(board)), registers(board), editor(controls, registers)
     {
         registers.setListRefresher([this](int address) { renewed.push_back(address); });
         editor.setUpdateFrequencyPlan([this] {

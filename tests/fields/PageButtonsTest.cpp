@@ -25,7 +25,7 @@ struct Program
         QStringList found;
         for (int index = 0; index < 16; ++index) {
             const QString name = Controls::indexedName(QString::fromLatin1(array), index);
-            if (const auto* button = tool.controls().findAs<Controls::Button>(name))
+            if (const auto* button = dynamic_cast<const Controls::Button*>(tool.controls().resolve(name)))
                 found << QString::number(index) + QLatin1Char(':') + button->caption();
         }
         return found;
@@ -68,8 +68,8 @@ TEST(PageButtons, EachProgramHasItsOwnButtons)
         EXPECT_FALSE(controls.get<Controls::Label>("Form5.Lbl_DSSS(7)").isVisible());
         EXPECT_TRUE(controls.get<Controls::Label>("Form4.Lbl_DSSS(7)").isVisible());
     }
-    EXPECT_EQ(g2.tool.controls().find("Lbl_ROMP(11)"), nullptr);
-    EXPECT_NE(g1.tool.controls().find("Lbl_ROMP(11)"), nullptr);
+    EXPECT_THROW(g2.tool.controls().control("Lbl_ROMP(11)"), std::logic_error);
+    EXPECT_EQ(g1.tool.controls().get<Controls::Label>("Lbl_ROMP(11)").name(), QStringLiteral("Lbl_ROMP(11)"));
 }
 
 TEST(PageButtons, TabStripsOfThePagesAndTheForms)

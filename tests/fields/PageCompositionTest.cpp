@@ -273,8 +273,11 @@ TEST_P(PageStartUp, PagesStartAtZeroWithTheirLabels)
     EXPECT_FALSE(h.check("Form4.Check_Code1(7)").isVisible());
     EXPECT_EQ(h.check("Form4.Check_DSSS3(4)").caption(), QStringLiteral("ACQU_EN - PM re-ACQ enable."));
     EXPECT_EQ(h.controls.get<Controls::Label>("Form6.Lbl_CodeIII(5)").caption(), QStringLiteral("0x00"));
-    EXPECT_EQ(h.controls.find("Lbl_ROMP(11)") != nullptr, g1);
-    EXPECT_NE(h.controls.find("Form4.Lbl_DSSS(9)"), nullptr);
+    if (g1)
+        EXPECT_EQ(h.controls.get<Controls::Label>("Lbl_ROMP(11)").caption(), QStringLiteral("0x00"));
+    else
+        EXPECT_THROW(h.controls.control("Lbl_ROMP(11)"), std::logic_error);
+    EXPECT_EQ(h.controls.get<Controls::Label>("Form4.Lbl_DSSS(9)").caption(), QStringLiteral("0x00"));
     EXPECT_EQ(h.text("Text_ROMP7(0)").maxLength(), 5);
     EXPECT_EQ(h.text("Text_DASP10(0)").maxLength(), 4);
 }

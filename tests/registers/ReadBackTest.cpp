@@ -4,6 +4,7 @@
 
 #include "support/FakeBoard.h"
 #include "app/ScriptedShell.h"
+#include "tool/ControlDeclarations.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,8 @@ namespace {
 
 struct ReadBackFixture
 {
-    explicit ReadBackFixture(App::Board board) : readBack(commands, connection, reporting, shell, board)
+    explicit ReadBackFixture(App::Board board)
+        : controls(controlDeclarations(board)), readBack(commands, connection, reporting, shell, board)
     {
         link.setProgressSink([this](const QString& text) { reporting.setStatus(text); });
         reporting.log(QStringLiteral("earlier"));

@@ -2,6 +2,7 @@
 #include "registers/RegisterMap.h"
 
 #include "app/ScriptedShell.h"
+#include "tool/ControlDeclarations.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,8 @@ namespace {
 // The map and the state around it, built as at start-up.
 struct MapFixture
 {
-    explicit MapFixture(App::Board board) : file(board), map(controls, file, connection, reporting, shell)
+    explicit MapFixture(App::Board board)
+        : controls(controlDeclarations(board)), file(board), map(controls, file, connection, reporting, shell)
     {
         map.setEditorPageHandler([this](int address) { pages.push_back(address); });
         map.setWriteHandler([this](int address) {
@@ -44,7 +46,7 @@ const QString Tab = QStringLiteral("\t");
 TEST(RegisterMap, BuildsBothTabsWithNamesAndColumns)
 {
     MapFixture g2(App::Board::G2);
-    ASSERT_NE(g2.controls.findAs<Controls::TabStrip>(QStringLiteral("SSTab1(1)")), nullptr);
+    ASSERT_EQ(&g2.controls.get<Controls::TabStrip>(QStringLiteral("SSTab1(1)")), &g2.map.tabStrip());
     EXPECT_EQ(g2.map.tabStrip().captions(), (QStringList{QStringLiteral("0-39"), QStringLiteral("40-50")}));
     for (int k = 0; k < 2; ++k) {
         const int lines = k == 0 ? 40 : 24;
@@ -73,8 +75,8 @@ TEST(RegisterMap, BuildsBothTabsWithNamesAndColumns)
     EXPECT_EQ(g2.pages, (std::vector<int>{0, 0, 0x28}));
 
     MapFixture g1(App::Board::G1);
-    EXPECT_NE(g1.controls.findAs<Controls::TabStrip>(QStringLiteral("SSTab2")), nullptr);
-    EXPECT_EQ(g1.controls.find(QStringLiteral("SSTab1(1)")), nullptr);
+    EXPECT_EQ(&g1.controls.get<Controls::TabStrip>(QStringLiteral("SSTab2")), &g1.map.tabStrip());
+    EXPECT_THROW(g1.controls.control(QStringLiteral("SSTab1(1)")), std::logic_error);
     EXPECT_EQ(g1.map.registerList(0).line(0x21), QStringLiteral("[21] CodeII & DSSS13-17 & EXT1"));
     for (int address = 0x20; address <= 0x22; ++address) {
         EXPECT_EQ(g1.map.loadList(0).line(address), QStringLiteral("----"));

@@ -7,6 +7,7 @@
 #include "controls/TextField.h"
 #include "rf/NumberText.h"
 #include "support/QtPrinters.h"
+#include "tool/ControlDeclarations.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +30,12 @@ QStringList numbers(int count)
     return entries;
 }
 
-// The field editor is built before the plan and creates the lists with their entries.
+// The field editor, built before the plan, gives the lists their entries.
 ControlSet& withFieldEditorLists(ControlSet& controls)
 {
-    controls.add<ComboBox>(QStringLiteral("Combo_PLL2(1)")).setEntries(numbers(16));
-    controls.add<ComboBox>(QStringLiteral("Combo_PLL2(5)")).setEntries(numbers(4));
-    controls.add<ComboBox>(QStringLiteral("Combo_TX1(0)")).setEntries(numbers(8));
-    controls.add<TextField>(QStringLiteral("Text_PLL3(0)"));
+    controls.get<ComboBox>(QStringLiteral("Combo_PLL2(1)")).setEntries(numbers(16));
+    controls.get<ComboBox>(QStringLiteral("Combo_PLL2(5)")).setEntries(numbers(4));
+    controls.get<ComboBox>(QStringLiteral("Combo_TX1(0)")).setEntries(numbers(8));
     return controls;
 }
 
@@ -84,11 +84,11 @@ protected:
     {
         Shown values;
         for (const QString& name : Outputs)
-            values.emplace_back(name, m_controls.find(name)->printValue());
+            values.emplace_back(name, m_controls.control(name).printValue());
         return values;
     }
 
-    QString shown(const QString& name) const { return m_controls.find(name)->printValue(); }
+    QString shown(const QString& name) const { return m_controls.control(name).printValue(); }
 
     // The fields whose handlers belong to the field editor change here without running the plan;
     // the comparison frequency comes last and its Change runs it.
@@ -104,7 +104,7 @@ protected:
         text("Text_CompFreq").setText(comparison);
     }
 
-    ControlSet m_controls;
+    ControlSet m_controls{Tavrik::controlDeclarations(Tavrik::App::Board::G2)};
     FrequencyPlan m_plan{withFieldEditorLists(m_controls), QLocale(QLocale::English, QLocale::UnitedStates)};
 };
 
@@ -116,7 +116,7 @@ TEST_F(FrequencyPlanTest, WorkedValuesAreSetInTheirOrder)
     combo("Combo_PLL2(1)").setIndex(15);
     Shown changes;
     for (const QString& name : Outputs) {
-        Control* control = m_controls.find(name);
+        Control* control = &m_controls.control(name);
         control->addObserver([&changes, control] { changes.emplace_back(control->name(), control->printValue()); });
     }
     text("Text_CompFreq").setText("16");

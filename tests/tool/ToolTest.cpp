@@ -72,8 +72,8 @@ TEST(StartUp, OlderBoardShowsItsCodeWindowsAndItsOwnLines)
     EXPECT_EQ(tool.identity().Label_Version, QStringLiteral("2019.07.29"));
     EXPECT_EQ(g1.control<Controls::ListBox>("List1(0)").listIndex(), 10);
     EXPECT_EQ(g1.control<Controls::ListBox>("List1(1)").listIndex(), 5);
-    EXPECT_EQ(tool.controls().find("Combo_comport(1)"), nullptr);
-    EXPECT_EQ(tool.controls().find("SSTab1(2)"), nullptr);
+    EXPECT_THROW(tool.controls().control("Combo_comport(1)"), std::logic_error);
+    EXPECT_THROW(tool.controls().control("SSTab1(2)"), std::logic_error);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(tool.registerPages().codeWindow(i).isVisible());
     EXPECT_FALSE(tool.registers().F_ConfigChanged);

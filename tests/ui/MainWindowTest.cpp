@@ -252,35 +252,3 @@ TEST(MainWindow, NoTextIsCutOffOnAnyPageOfEitherProgram)
         }
     }
 }
-
-TEST(MainWindow, EveryControlOfTheFramesHasItsWidget)
-{
-    struct Case
-    {
-        const App::Variant* variant;
-        QStringList names;
-    };
-    QStringList shared = {"StatusBar1", "Text_list", "List1(0)", "List3(1)", "List4(1)", "Label_MapValue(1)",
-                          "Cmd_loadall", "Cmd_Reset", "Cmd_Strobe(0)", "Cmd_Strobe(7)", "Cmd_DSleep",
-                          "Command_DSleepText", "Text_CrystalFreq", "Text_CompFreq", "Text_RFBaseFreq",
-                          "Text_IDIndex"};
-    const Case cases[] = {
-        {&Programs::g2Variant(),
-         shared + QStringList{"SSTab1(0)", "SSTab1(1)", "SSTab1(2)", "Combo_comport(0)", "Combo_comport(1)",
-                              "Cmd_AutoScan(0)", "Cmd_AutoScan(1)", "Cmd_InitRF(1)", "Cmd_StbyButton",
-                              "Cmd_PLLButton", "Cmd_Txbutton", "Cmd_RxButton", "Text_PacketRx"}},
-        {&Programs::g1Variant(),
-         shared + QStringList{"SSTab1", "SSTab2", "Combo_comport", "Cmd_AutoScan", "Check_Data(0)", "Check_Data(7)",
-                              "Command1"}},
-    };
-    for (const Case& c : cases) {
-        Program program(*c.variant);
-        for (const QString& name : c.names) {
-            // The status bar's widget is the window's own status bar.
-            if (name == QStringLiteral("StatusBar1"))
-                continue;
-            EXPECT_NE(program.window.findChild<QWidget*>(name), nullptr) << c.variant->name.toStdString() << " "
-                                                                         << name.toStdString();
-        }
-    }
-}

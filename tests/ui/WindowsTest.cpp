@@ -1,5 +1,6 @@
 // The About dialog and the progress window of Init RF and "Load All".
 #include "app/ScriptedShell.h"
+#include "tool/ControlDeclarations.h"
 #include "tool/Tool.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
@@ -55,22 +56,19 @@ TEST(AboutDialog, ShowsNameAndReleaseOnTwoLinesAndOkCloses)
     EXPECT_FALSE(about.isVisible());
 }
 
-TEST(ProgressWindow, ShowsItsFirstTextsUntilTheCoreHasTheControls)
+TEST(ProgressWindow, ShowsTheTextsOfItsControlsAndNeedsThem)
 {
-    Controls::ControlSet none;
-    Ui::ProgressWindow defaults(none, nullptr);
-    EXPECT_EQ(defaults.windowTitle(), QStringLiteral("Init. RF Process"));
-    EXPECT_EQ(labelText(defaults, "Lbl_PersentValue"), QStringLiteral("0%"));
-    EXPECT_EQ(labelText(defaults, "Label_DispalyMsg"), QStringLiteral("Init RF Chip ..."));
-    EXPECT_EQ(defaults.findChild<QLabel*>(QStringLiteral("Label_DispalyMsg"))->palette().color(QPalette::WindowText),
-              QColor(Qt::red));
-    EXPECT_TRUE(defaults.findChild<QPushButton*>(QStringLiteral("Cmd_CancelProgress"))->isHidden())
-        << "nothing to cancel without the core's button";
-
-    Controls::ControlSet controls;
-    auto& bar = controls.add<Controls::ProgressBar>(QStringLiteral("ProgressBar1"));
-    auto& percent = controls.add<Controls::Label>(QStringLiteral("Lbl_PersentValue"), QStringLiteral("0%"));
+    Controls::ControlSet controls(controlDeclarations(App::Board::G2));
     Ui::ProgressWindow bound(controls, nullptr);
+    EXPECT_EQ(bound.windowTitle(), QStringLiteral("Init. RF Process"));
+    EXPECT_EQ(labelText(bound, "Lbl_PersentValue"), QStringLiteral("0%"));
+    EXPECT_EQ(labelText(bound, "Label_DispalyMsg"), QStringLiteral("Init RF Chip ..."));
+    EXPECT_EQ(bound.findChild<QLabel*>(QStringLiteral("Label_DispalyMsg"))->palette().color(QPalette::WindowText),
+              QColor(Qt::red));
+    EXPECT_EQ(bound.findChild<QPushButton*>(QStringLiteral("Cmd_CancelProgress"))->text(), QStringLiteral("Cancel"));
+
+    auto& bar = controls.get<Controls::ProgressBar>(QStringLiteral("ProgressBar1"));
+    auto& percent = controls.get<Controls::Label>(QStringLiteral("Lbl_PersentValue"));
     bar.setValue(40);
     percent.setCaption(QStringLiteral("40%"));
     EXPECT_EQ(bound.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->value(), 40);
@@ -78,6 +76,10 @@ TEST(ProgressWindow, ShowsItsFirstTextsUntilTheCoreHasTheControls)
     // A label left at the model's default colour keeps its red.
     EXPECT_EQ(bound.findChild<QLabel*>(QStringLiteral("Lbl_PersentValue"))->palette().color(QPalette::WindowText),
               QColor(Qt::red));
+
+    // A control set without the progress window's controls is an error, not a window with gaps.
+    Controls::ControlSet none;
+    EXPECT_THROW(Ui::ProgressWindow(none, nullptr), std::logic_error);
 }
 
 TEST(ProgressWindow, LoadAllShowsItWithCancelWhileTheMainWindowWaits)
