@@ -27,4 +27,11 @@ std::vector<Control*> ControlSet::all() const
     return result;
 }
 
+int ControlSet::addListener(Listener listener)
+{
+    for (const auto& control : m_controls)
+        control->m_listeners = m_listeners;
+    return m_listeners->add(std::move(listener));
+}
+
 } // namespace Tavrik::Controls

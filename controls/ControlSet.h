@@ -71,6 +71,16 @@ public:
 private:
     std::vector<std::unique_ptr<Control>> m_controls;
     QHash<QString, Control*> m_byName;
+
+public:
+    // Any number of listeners hear every event of every control: the control, Click or Change, the
+    // origin and what changed (recording, traces, tests). A listener hears the controls the set
+    // has when it is added, so listeners attach once the set is complete.
+    int addListener(Listener listener);
+    void removeListener(int id) { m_listeners->remove(id); }
+
+private:
+    std::shared_ptr<Listeners> m_listeners = std::make_shared<Listeners>();
 };
 
 } // namespace Tavrik::Controls

@@ -25,8 +25,8 @@ int runProgram(int argc, char** argv, const App::Variant& variant)
     Tavrik::Tool tool(variant, shell, Link::PortDirectory::fromEnvironment());
     MainWindow window(tool);
     // The menu items are buttons of the core, so scripts click them as the menu does.
-    window.setOpenHandler([&tool] { tool.controls().get<Controls::Button>(QStringLiteral("mOpen")).click(); });
-    window.setSaveAsHandler([&tool] { tool.controls().get<Controls::Button>(QStringLiteral("mSaveas")).click(); });
+    window.setOpenHandler([&tool] { tool.controls().get<Controls::Button>(QStringLiteral("mOpen")).userClick(); });
+    window.setSaveAsHandler([&tool] { tool.controls().get<Controls::Button>(QStringLiteral("mSaveas")).userClick(); });
     window.registerWindows(shell);
     tool.startUp(QCoreApplication::applicationDirPath());
     window.show();
