@@ -144,11 +144,11 @@ void bindListBox(Controls::ListBox& list, QListWidget* widget, bool itemColors)
     widget->setSelectionMode(QAbstractItemView::SingleSelection);
     widget->setUniformItemSizes(true);
 
-    auto paintItem = [&list, widget](int row) {
-        QListWidgetItem* item = widget->item(row);
+    auto paint = [&list](QListWidgetItem* item, int row) {
         setItemData(item, Qt::ForegroundRole, Detail::rgbColor(list.textColor()));
         setItemData(item, ListBoxDelegate::ItemColorRole, uint(list.itemColor(row)));
     };
+    auto paintItem = [widget, paint](int row) { paint(widget->item(row), row); };
     auto showSelection = [&list, widget] {
         const int row = list.listIndex();
         if (row < 0) {
@@ -169,15 +169,18 @@ void bindListBox(Controls::ListBox& list, QListWidget* widget, bool itemColors)
             applyState(list, widget);
             widget->viewport()->update();
         },
-        [&list, widget, delegate, paintItem, showSelection](const Controls::Notice& notice) {
+        [&list, widget, delegate, paint, paintItem, showSelection](const Controls::Notice& notice) {
             const int row = notice.index;
             switch (notice.what) {
-            case Changed::LineInserted:
+            case Changed::LineInserted: {
                 if (row < 0 || row > widget->count() || widget->count() + 1 != list.count())
                     return false;
-                widget->insertItem(row, list.line(row));
-                paintItem(row);
+                // Painted before it goes in: one insertion and no data change after it.
+                auto* item = new QListWidgetItem(list.line(row));
+                paint(item, row);
+                widget->insertItem(row, item);
                 break;
+            }
             case Changed::LineRemoved:
                 if (row < 0 || row >= widget->count() || widget->count() - 1 != list.count())
                     return false;
