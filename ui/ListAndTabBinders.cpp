@@ -17,8 +17,8 @@ using Controls::Changed;
 
 namespace {
 
-// Brings the items in line with the lines, touching only the changed run in the middle, so a
-// replaced register line does not rebuild the whole list.
+// Brings the items in line with the lines, touching only the changed run in the middle (the
+// whole refresh: at binding, and for a notice that does not fit the items shown).
 void syncLines(QListWidget* widget, const QStringList& lines)
 {
     const int oldCount = widget->count();
