@@ -20,7 +20,7 @@ public:
 
     // Activity log: emptied at the start of each user operation, one line per call with CR LF.
     void clearLog() { m_log.setText(QString()); }
-    void log(const QString& line) { m_log.setText(m_log.text() + line + LineEnd); }
+    void log(const QString& line) { m_log.appendText(line + LineEnd); }
     QString logText() const { return m_log.text(); }
 
     // Inserts the text and CR LF into the status box at its insertion point.

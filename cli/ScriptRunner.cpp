@@ -6,7 +6,6 @@
 #include "controls/Label.h"
 #include "controls/ListBox.h"
 #include "controls/OptionButton.h"
-#include "controls/ProgressBar.h"
 #include "controls/StatusBar.h"
 #include "controls/TabStrip.h"
 #include "controls/TextField.h"
@@ -191,6 +190,8 @@ bool ScriptRunner::runLine(const QString& rawLine, QString& error)
     return false;
 }
 
+// The verbs act as the user does, through the controls' user entry points: `set` edits a value
+// (an equal value raises nothing), `type` types keys, `click` clicks, `select` clicks a line.
 bool ScriptRunner::set(const QString& name, const QString& value, QString& error)
 {
     Control* control = m_tool.controls().resolve(name);
@@ -199,11 +200,11 @@ bool ScriptRunner::set(const QString& name, const QString& value, QString& error
         return false;
     }
     if (auto* text = dynamic_cast<TextField*>(control)) {
-        text->setText(value);
+        text->userSetText(value);
         return true;
     }
     if (auto* option = dynamic_cast<OptionButton*>(control)) {
-        option->select();
+        option->userClick();
         return true;
     }
     const auto number = parseInt(value.trimmed());
@@ -212,17 +213,18 @@ bool ScriptRunner::set(const QString& name, const QString& value, QString& error
         return false;
     }
     // An index outside the entries fails quietly and leaves the control as it was.
-    if (auto* combo = dynamic_cast<ComboBox*>(control))
-        combo->setIndex(*number);
-    else if (auto* list = dynamic_cast<ListBox*>(control))
-        list->setListIndex(*number);
-    else if (auto* check = dynamic_cast<CheckBox*>(control))
-        check->setValue(*number);
-    else if (auto* strip = dynamic_cast<TabStrip*>(control))
-        strip->setCurrent(*number);
-    else if (auto* progress = dynamic_cast<ProgressBar*>(control))
-        progress->setValue(*number);
-    else {
+    if (auto* combo = dynamic_cast<ComboBox*>(control)) {
+        combo->userSelect(*number);
+    } else if (auto* check = dynamic_cast<CheckBox*>(control)) {
+        check->userSetValue(*number);
+    } else if (auto* list = dynamic_cast<ListBox*>(control)) {
+        if (*number != list->listIndex())
+            list->userSelect(*number);
+    } else if (auto* strip = dynamic_cast<TabStrip*>(control)) {
+        if (*number != strip->current())
+            strip->userSelect(*number);
+    } else {
+        // Labels, status and progress bars: no user can set them.
         error = QStringLiteral("'%1' cannot be set").arg(name);
         return false;
     }
@@ -233,11 +235,11 @@ bool ScriptRunner::click(const QString& name, QString& error)
 {
     Control* control = m_tool.controls().resolve(name);
     if (auto* button = dynamic_cast<Button*>(control))
-        button->click();
+        button->userClick();
     else if (auto* check = dynamic_cast<CheckBox*>(control))
-        check->click();
+        check->userClick();
     else if (auto* option = dynamic_cast<OptionButton*>(control))
-        option->select();
+        option->userClick();
     else {
         error = control ? QStringLiteral("'%1' cannot be clicked").arg(name)
                         : QStringLiteral("unknown control '%1'").arg(name);
@@ -271,7 +273,7 @@ bool ScriptRunner::select(const QString& name, const QString& index, QString& er
     else if (auto* strip = dynamic_cast<TabStrip*>(control))
         strip->userSelect(*number);
     else if (auto* combo = dynamic_cast<ComboBox*>(control))
-        combo->setIndex(*number);
+        combo->userSelect(*number);
     else {
         error = QStringLiteral("'%1' has no lines to select").arg(name);
         return false;

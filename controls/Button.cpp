@@ -9,7 +9,7 @@ void Button::setCaption(const QString& caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
-    notifyChanged();
+    notify({Changed::Caption});
 }
 
 void Button::setFaceColor(quint32 rgb)
@@ -17,13 +17,13 @@ void Button::setFaceColor(quint32 rgb)
     if (rgb == m_faceColor)
         return;
     m_faceColor = rgb;
-    notifyChanged();
+    notify({Changed::Color});
 }
 
-void Button::click()
+void Button::press(Origin origin)
 {
-    if (isEnabled() && m_onClick)
-        m_onClick();
+    if (isEnabled())
+        raise(EventKind::Click, origin, std::nullopt, m_onClick);
 }
 
 } // namespace Tavrik::Controls

@@ -15,16 +15,21 @@ public:
     quint32 faceColor() const { return m_faceColor; }
     void setFaceColor(quint32 rgb);
 
-    // The user's click: runs the handler when the button is enabled.
-    void click();
-    void onClick(std::function<void()> handler) { m_onClick = std::move(handler); }
+    // The user's click: raises Click when the button is enabled.
+    void userClick() { press(Origin::User); }
+    // The program presses the button: the same, from the program.
+    void click() { press(Origin::Program); }
+    template<class F>
+    void onClick(F&& handler) { m_onClick.attach(name(), "Click", std::forward<F>(handler)); }
 
     QString printValue() const override { return m_caption; }
 
 private:
+    void press(Origin origin);
+
     QString m_caption;
     quint32 m_faceColor = NormalFace;
-    std::function<void()> m_onClick;
+    Handler m_onClick;
 };
 
 } // namespace Tavrik::Controls

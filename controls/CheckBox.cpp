@@ -12,19 +12,19 @@ void CheckBox::setCaption(const QString& caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
-    notifyChanged();
+    notify({Changed::Caption});
 }
 
-bool CheckBox::setValue(int value)
+bool CheckBox::change(int value, Origin origin)
 {
     if (value != 0 && value != 1)
         return false;
     if (value == m_value)
         return true;
     m_value = value;
-    notifyChanged();
-    if (m_onClick)
-        m_onClick();
+    const Notice notice{Changed::Value, -1, origin};
+    notify(notice);
+    raise(EventKind::Click, origin, notice, m_onClick);
     return true;
 }
 

@@ -9,32 +9,32 @@ void ComboBox::setEntries(const QStringList& entries)
     m_entries = entries;
     if (m_index >= count())
         m_index = -1;
-    notifyChanged();
+    notify({Changed::Entries});
 }
 
 void ComboBox::addItem(const QString& text)
 {
     m_entries << text;
-    notifyChanged();
+    notify({Changed::EntryAdded, count() - 1});
 }
 
 void ComboBox::clear()
 {
     m_entries.clear();
     m_index = -1;
-    notifyChanged();
+    notify({Changed::Entries});
 }
 
-bool ComboBox::setIndex(int index)
+bool ComboBox::select(int index, Origin origin)
 {
     if (index < -1 || index >= count())
         return false;
     if (index == m_index)
         return true;
     m_index = index;
-    notifyChanged();
-    if (m_onClick)
-        m_onClick();
+    const Notice notice{Changed::Selection, index, origin};
+    notify(notice);
+    raise(EventKind::Click, origin, notice, m_onClick);
     return true;
 }
 

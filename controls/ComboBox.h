@@ -20,16 +20,21 @@ public:
 
     int index() const { return m_index; }
     // Fails (false, nothing changes) outside the entries; an equal index raises nothing.
-    bool setIndex(int index);
+    bool setIndex(int index) { return select(index, Origin::Program); }
+    // The user picks an entry (the same rules).
+    bool userSelect(int index) { return select(index, Origin::User); }
     QString currentText() const;
-    void onClick(std::function<void()> handler) { m_onClick = std::move(handler); }
+    template<class F>
+    void onClick(F&& handler) { m_onClick.attach(name(), "Click", std::forward<F>(handler)); }
 
     QString printValue() const override { return QString::number(m_index); }
 
 private:
+    bool select(int index, Origin origin);
+
     QStringList m_entries;
     int m_index = -1;
-    std::function<void()> m_onClick;
+    Handler m_onClick;
 };
 
 } // namespace Tavrik::Controls

@@ -93,6 +93,7 @@ void ControlSet::checkOpen(const QString& name) const
 
 void ControlSet::insert(std::unique_ptr<Control> control, const QString& window)
 {
+    control->m_listeners = m_listeners;
     m_byName.insert(control->name(), control.get());
     if (!window.isEmpty())
         m_windows.insert(control->name(), window);
@@ -129,6 +130,11 @@ std::vector<Control*> ControlSet::all() const
     for (const auto& control : m_controls)
         result.push_back(control.get());
     return result;
+}
+
+int ControlSet::addListener(Listener listener)
+{
+    return m_listeners->add(std::move(listener));
 }
 
 } // namespace Tavrik::Controls

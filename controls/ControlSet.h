@@ -77,6 +77,15 @@ private:
     QHash<QString, QString> m_windows;
     std::map<QString, std::shared_ptr<std::vector<OptionButton*>>> m_optionGroups;
     bool m_sealed = false;
+
+public:
+    // Any number of listeners hear every event of every control: the control, Click or Change, the
+    // origin and what changed (recording, traces, tests).
+    int addListener(Listener listener);
+    void removeListener(int id) { m_listeners->remove(id); }
+
+private:
+    std::shared_ptr<Listeners> m_listeners = std::make_shared<Listeners>();
 };
 
 } // namespace Tavrik::Controls

@@ -9,7 +9,7 @@ void Label::setCaption(const QString& caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
-    notifyChanged();
+    notify({Changed::Caption});
 }
 
 void Label::setForeColor(quint32 rgb)
@@ -17,7 +17,7 @@ void Label::setForeColor(quint32 rgb)
     if (rgb == m_foreColor)
         return;
     m_foreColor = rgb;
-    notifyChanged();
+    notify({Changed::Color});
 }
 
 } // namespace Tavrik::Controls

@@ -14,7 +14,7 @@ bool ListBox::addItem(const QString& text, int index)
     m_itemColors.insert(index, 0);
     if (m_listIndex >= index)
         ++m_listIndex;
-    notifyChanged();
+    notify({Changed::LineInserted, index});
     return true;
 }
 
@@ -28,7 +28,7 @@ bool ListBox::removeItem(int index)
         m_listIndex = -1;
     else if (m_listIndex > index)
         --m_listIndex;
-    notifyChanged();
+    notify({Changed::LineRemoved, index});
     return true;
 }
 
@@ -37,7 +37,7 @@ void ListBox::clear()
     m_lines.clear();
     m_itemColors.clear();
     m_listIndex = -1;
-    notifyChanged();
+    notify({Changed::LinesCleared});
 }
 
 bool ListBox::setListIndex(int index)
@@ -47,37 +47,40 @@ bool ListBox::setListIndex(int index)
     if (index == m_listIndex)
         return true;
     m_listIndex = index;
-    notifyChanged();
-    if (m_onClick)
-        m_onClick();
+    const Notice notice{Changed::Selection, index};
+    notify(notice);
+    raise(EventKind::Click, Origin::Program, notice, m_onClick);
     return true;
 }
 
-bool ListBox::userSelect(int index)
+bool ListBox::click(int index, Origin origin)
 {
     if (index < 0 || index >= count())
         return false;
+    std::optional<Notice> change;
     if (index != m_listIndex) {
         m_listIndex = index;
-        notifyChanged();
+        change = Notice{Changed::Selection, index, origin};
+        notify(*change);
     }
-    if (m_onClick)
-        m_onClick();
+    raise(EventKind::Click, origin, change, m_onClick);
     return true;
 }
 
 void ListBox::setItemColor(int index, quint32 rgb)
 {
-    if (index < 0 || index >= count())
+    if (index < 0 || index >= count() || m_itemColors.at(index) == rgb)
         return;
     m_itemColors[index] = rgb;
-    notifyChanged();
+    notify({Changed::ItemColor, index});
 }
 
 void ListBox::setTabStops(const QList<int>& stops)
 {
+    if (stops == m_tabStops)
+        return;
     m_tabStops = stops;
-    notifyChanged();
+    notify({Changed::TabStops});
 }
 
 void ListBox::setTextColor(quint32 rgb)
@@ -85,7 +88,7 @@ void ListBox::setTextColor(quint32 rgb)
     if (rgb == m_textColor)
         return;
     m_textColor = rgb;
-    notifyChanged();
+    notify({Changed::Color});
 }
 
 } // namespace Tavrik::Controls

@@ -25,9 +25,12 @@ public:
     int listIndex() const { return m_listIndex; }
     // Selection from the program: fails outside the lines; an equal index raises nothing.
     bool setListIndex(int index);
-    // The user's click on a line: selects it and always raises Click.
-    bool userSelect(int index);
-    void onClick(std::function<void()> handler) { m_onClick = std::move(handler); }
+    // The program's click on a line: selects it and always raises Click; fails outside the lines.
+    bool clickLine(int index) { return click(index, Origin::Program); }
+    // The user's click on a line (or a move of the selection to it): the same, from the user.
+    bool userSelect(int index) { return click(index, Origin::User); }
+    template<class F>
+    void onClick(F&& handler) { m_onClick.attach(name(), "Click", std::forward<F>(handler)); }
 
     quint32 itemColor(int index) const { return index >= 0 && index < count() ? m_itemColors.at(index) : 0; }
     void setItemColor(int index, quint32 rgb);
@@ -39,12 +42,14 @@ public:
     QString printValue() const override { return QString::number(m_listIndex); }
 
 private:
+    bool click(int index, Origin origin);
+
     QStringList m_lines;
     QList<quint32> m_itemColors;
     QList<int> m_tabStops;
     int m_listIndex = -1;
     quint32 m_textColor = 0x000000;
-    std::function<void()> m_onClick;
+    Handler m_onClick;
 };
 
 } // namespace Tavrik::Controls

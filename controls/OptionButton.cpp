@@ -17,26 +17,26 @@ OptionButton::~OptionButton()
         std::erase(*m_group, this);
 }
 
-void OptionButton::select()
+void OptionButton::choose(Origin origin)
 {
     if (m_selected)
         return;
     if (m_group)
         for (OptionButton* other : *m_group)
             if (other != this)
-                other->clearSelection();
+                other->clearSelection(origin);
     m_selected = true;
-    notifyChanged();
-    if (m_onClick)
-        m_onClick();
+    const Notice notice{Changed::Value, -1, origin};
+    notify(notice);
+    raise(EventKind::Click, origin, notice, m_onClick);
 }
 
-void OptionButton::clearSelection()
+void OptionButton::clearSelection(Origin origin)
 {
     if (!m_selected)
         return;
     m_selected = false;
-    notifyChanged();
+    notify({Changed::Value, -1, origin});
 }
 
 } // namespace Tavrik::Controls

@@ -19,18 +19,22 @@ public:
     const QString& caption() const { return m_caption; }
     bool isSelected() const { return m_selected; }
     // Selects this option; the others of the group are cleared. Raises Click when it changes.
-    void select();
-    void onClick(std::function<void()> handler) { m_onClick = std::move(handler); }
+    void select() { choose(Origin::Program); }
+    // The user's click on the option: the same, from the user.
+    void userClick() { choose(Origin::User); }
+    template<class F>
+    void onClick(F&& handler) { m_onClick.attach(name(), "Click", std::forward<F>(handler)); }
 
     QString printValue() const override { return m_selected ? QStringLiteral("1") : QStringLiteral("0"); }
 
 private:
-    void clearSelection();
+    void choose(Origin origin);
+    void clearSelection(Origin origin);
 
     QString m_caption;
     bool m_selected = false;
     std::shared_ptr<OptionGroup> m_group;
-    std::function<void()> m_onClick;
+    Handler m_onClick;
 };
 
 } // namespace Tavrik::Controls

@@ -10,7 +10,7 @@ bool ProgressBar::setValue(int value)
         return false;
     if (value != m_value) {
         m_value = value;
-        notifyChanged();
+        notify({Changed::Value});
     }
     return true;
 }

@@ -9,7 +9,7 @@ void StatusBar::setText(const QString& text)
     if (text == m_text)
         return;
     m_text = text;
-    notifyChanged();
+    notify({Changed::Text});
 }
 
 } // namespace Tavrik::Controls

@@ -13,7 +13,7 @@ void TabStrip::setCaption(int tab, const QString& caption)
     if (tab < 0 || tab >= count() || m_captions.at(tab) == caption)
         return;
     m_captions[tab] = caption;
-    notifyChanged();
+    notify({Changed::Caption, tab});
 }
 
 void TabStrip::setTabVisible(int tab, bool visible)
@@ -21,7 +21,7 @@ void TabStrip::setTabVisible(int tab, bool visible)
     if (tab < 0 || tab >= count() || m_tabVisible.at(tab) == visible)
         return;
     m_tabVisible[tab] = visible;
-    notifyChanged();
+    notify({Changed::TabVisible, tab});
 }
 
 bool TabStrip::setCurrent(int tab)
@@ -31,9 +31,9 @@ bool TabStrip::setCurrent(int tab)
     if (tab == m_current)
         return true;
     m_current = tab;
-    notifyChanged();
-    if (m_onClick)
-        m_onClick();
+    const Notice notice{Changed::Selection, tab};
+    notify(notice);
+    raise(EventKind::Click, Origin::Program, notice, m_onClick);
     return true;
 }
 
@@ -41,12 +41,13 @@ bool TabStrip::userSelect(int tab)
 {
     if (tab < 0 || tab >= count())
         return false;
+    std::optional<Notice> change;
     if (tab != m_current) {
         m_current = tab;
-        notifyChanged();
+        change = Notice{Changed::Selection, tab, Origin::User};
+        notify(*change);
     }
-    if (m_onClick)
-        m_onClick();
+    raise(EventKind::Click, Origin::User, change, m_onClick);
     return true;
 }
 

@@ -22,9 +22,10 @@ public:
     int current() const { return m_current; }
     // Fails outside the tabs; a change raises Click.
     bool setCurrent(int tab);
-    // The user's click on a tab: always raises Click.
+    // The user's click on a tab (or a move to it with the keys): always raises Click.
     bool userSelect(int tab);
-    void onClick(std::function<void()> handler) { m_onClick = std::move(handler); }
+    template<class F>
+    void onClick(F&& handler) { m_onClick.attach(name(), "Click", std::forward<F>(handler)); }
 
     QString printValue() const override { return QString::number(m_current); }
 
@@ -32,7 +33,7 @@ private:
     QStringList m_captions;
     QList<bool> m_tabVisible;
     int m_current = 0;
-    std::function<void()> m_onClick;
+    Handler m_onClick;
 };
 
 } // namespace Tavrik::Controls

@@ -7,16 +7,30 @@ TextField::TextField(QString name, QString text)
 {
 }
 
-void TextField::setText(const QString& text)
+void TextField::change(const QString& text, Origin origin)
 {
     if (text == m_text)
         return;
     m_text = text;
     m_cursor = std::min(m_cursor, int(m_text.size()));
     m_selectionLength = 0;
-    notifyChanged();
-    if (m_onChange)
-        m_onChange();
+    raiseChange({Changed::Text, -1, origin});
+}
+
+void TextField::appendText(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const int start = int(m_text.size());
+    m_text += text;
+    m_selectionLength = 0;
+    raiseChange({Changed::TextAppended, start});
+}
+
+void TextField::raiseChange(const Notice& notice)
+{
+    notify(notice);
+    raise(EventKind::Change, notice.origin, notice, m_onChange);
 }
 
 void TextField::typeKey(int key)
@@ -32,7 +46,7 @@ void TextField::typeKey(int key)
         if (key == Backspace) {
             m_selectionLength = 0;
             m_cursor = cursor;
-            setText(next);
+            change(next, Origin::User);
             return;
         }
     }
@@ -49,7 +63,7 @@ void TextField::typeKey(int key)
     }
     m_selectionLength = 0;
     m_cursor = cursor;
-    setText(next);
+    change(next, Origin::User);
     m_cursor = std::min(cursor, int(m_text.size()));
 }
 
@@ -61,10 +75,17 @@ void TextField::typeText(const QString& keys)
 
 void TextField::insertAtCursor(const QString& text)
 {
+    const int cursor = m_cursor + int(text.size());
+    if (m_selectionLength == 0 && m_cursor == int(m_text.size())) {
+        // At the end: the view adds the text instead of taking the whole text again.
+        m_cursor = cursor;
+        appendText(text);
+        m_cursor = std::min(cursor, int(m_text.size()));
+        return;
+    }
     QString next = m_text;
     next.remove(m_cursor, m_selectionLength);
     next.insert(m_cursor, text);
-    const int cursor = m_cursor + int(text.size());
     m_selectionLength = 0;
     m_cursor = cursor;
     setText(next);
@@ -82,7 +103,7 @@ void TextField::setTextColor(quint32 rgb)
     if (rgb == m_textColor)
         return;
     m_textColor = rgb;
-    notifyChanged();
+    notify({Changed::Color});
 }
 
 } // namespace Tavrik::Controls

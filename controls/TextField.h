@@ -16,9 +16,14 @@ public:
 
     const QString& text() const { return m_text; }
     // Raises Change when the text differs; the handler has run when this returns.
-    void setText(const QString& text);
-    void onChange(std::function<void()> handler) { m_onChange = std::move(handler); }
+    void setText(const QString& text) { change(text, Origin::Program); }
+    // Adds text at the end (the activity log); the insertion point stays. Raises Change.
+    void appendText(const QString& text);
+    template<class F>
+    void onChange(F&& handler) { m_onChange.attach(name(), "Change", std::forward<F>(handler)); }
 
+    // The user replaces the whole text (an edit of the field, a paste): as setText, from the user.
+    void userSetText(const QString& text) { change(text, Origin::User); }
     // A key typed by the user: filter, maximum length, then the text changes.
     void typeKey(int key);
     void typeText(const QString& keys);
@@ -41,6 +46,9 @@ public:
     QString printValue() const override { return m_text; }
 
 private:
+    void change(const QString& text, Origin origin);
+    void raiseChange(const Notice& notice);
+
     QString m_text;
     int m_cursor = 0;
     int m_selectionLength = 0;
@@ -48,7 +56,7 @@ private:
     bool m_multiLine = false;
     quint32 m_textColor = 0x000000;
     KeyFilter m_keyFilter;
-    std::function<void()> m_onChange;
+    Handler m_onChange;
 };
 
 } // namespace Tavrik::Controls

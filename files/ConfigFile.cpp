@@ -137,7 +137,7 @@ bool ConfigFile::openConfigFile(const QString& path)
     apply(*parsed.data);
     m_registers.F_ConfigChanged = false;
     m_map.tabStrip().setCurrent(0);
-    m_map.registerList(0).userSelect(0x01);
+    m_map.registerList(0).clickLine(0x01);
     return true;
 }
 

@@ -49,7 +49,7 @@ void RegisterMap::build()
 {
     buildTab(0);
     // The register page follows the first line, whether or not the selection changed.
-    registerList(0).userSelect(0);
+    registerList(0).clickLine(0);
     buildTab(1);
 }
 
@@ -78,12 +78,12 @@ void RegisterMap::buildTab(int element)
 void RegisterMap::selectStartLines()
 {
     if (m_file.board() == App::Board::G1) {
-        registerList(0).userSelect(0x0A);
-        registerList(1).userSelect(0x2D - SecondListStart);
+        registerList(0).clickLine(0x0A);
+        registerList(1).clickLine(0x2D - SecondListStart);
         return;
     }
     m_tabs.setCurrent(0);
-    registerList(0).userSelect(0x01);
+    registerList(0).clickLine(0x01);
 }
 
 void RegisterMap::RefreshRegisterListEntry(int address)

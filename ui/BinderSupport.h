@@ -12,15 +12,33 @@ class QWidget;
 namespace Tavrik::Ui::Detail {
 
 // A widget's binding: `updating` is set while the model refreshes the widget, so the widget's
-// own signals do not echo back; `refresh` re-applies the model.
+// own signals do not echo back; `refresh` re-applies the whole model.
 struct Binding
 {
     std::shared_ptr<bool> updating;
     std::function<void()> refresh;
 };
 
-// Runs refresh now and on every model change, until the widget goes away.
-Binding observe(Controls::Control& control, QWidget* widget, std::function<void()> refresh);
+// Marks a binding as updating for its lifetime; an outer update stays marked.
+class UpdateGuard
+{
+public:
+    explicit UpdateGuard(bool& updating) : m_updating(updating), m_outer(updating) { m_updating = true; }
+    ~UpdateGuard() { m_updating = m_outer; }
+    UpdateGuard(const UpdateGuard&) = delete;
+    UpdateGuard& operator=(const UpdateGuard&) = delete;
+
+private:
+    bool& m_updating;
+    bool m_outer;
+};
+
+// Applies a change notice to the widget; false leaves it to the whole refresh.
+using ApplyNotice = std::function<bool(const Controls::Notice&)>;
+
+// Runs refresh now; then, until the widget goes away, applies each change of the model: the
+// enabled and visible state directly, the others through apply (or refresh when apply declines).
+Binding observe(Controls::Control& control, QWidget* widget, std::function<void()> refresh, ApplyNotice apply = {});
 
 // Enabled state, and visible state for widgets inside a window.
 void applyState(const Controls::Control& control, QWidget* widget);

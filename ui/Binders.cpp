@@ -22,22 +22,28 @@ namespace Tavrik::Ui {
 using Detail::applyState;
 using Detail::observe;
 using Detail::rgbColor;
+using Detail::UpdateGuard;
+using Controls::Changed;
 
 namespace Detail {
 
-Binding observe(Controls::Control& control, QWidget* widget, std::function<void()> refresh)
+Binding observe(Controls::Control& control, QWidget* widget, std::function<void()> refresh, ApplyNotice apply)
 {
     auto updating = std::make_shared<bool>(false);
-    auto guarded = [updating, refresh = std::move(refresh)] {
-        const bool outer = *updating;
-        *updating = true;
+    auto whole = [updating, refresh] {
+        UpdateGuard guard(*updating);
         refresh();
-        *updating = outer;
     };
-    const int id = control.addObserver(guarded);
+    const int id = control.addObserver([&control, widget, updating, refresh, apply](const Controls::Notice& notice) {
+        UpdateGuard guard(*updating);
+        if (notice.what == Controls::Changed::Enabled || notice.what == Controls::Changed::Visible)
+            applyState(control, widget);
+        else if (!apply || !apply(notice))
+            refresh();
+    });
     QObject::connect(widget, &QObject::destroyed, [&control, id] { control.removeObserver(id); });
-    guarded();
-    return {updating, guarded};
+    whole();
+    return {updating, whole};
 }
 
 void applyState(const Controls::Control& control, QWidget* widget)
@@ -109,25 +115,46 @@ QString colorName(quint32 rgb)
 
 void bindState(Controls::Control& control, QWidget* widget)
 {
-    observe(control, widget, [&control, widget] { applyState(control, widget); });
+    // Only the state is bound: any other change leaves the widget as it is.
+    observe(control, widget, [&control, widget] { applyState(control, widget); },
+            [](const Controls::Notice&) { return true; });
 }
 
 void bindWindow(Controls::Label& window, QWidget* widget)
 {
-    observe(window, widget, [&window, widget] {
-        widget->setWindowTitle(window.caption());
-        widget->setEnabled(window.isEnabled());
-    });
+    observe(
+        window, widget,
+        [&window, widget] {
+            widget->setWindowTitle(window.caption());
+            widget->setEnabled(window.isEnabled());
+        },
+        [&window, widget](const Controls::Notice& notice) {
+            if (notice.what != Changed::Caption)
+                return false;
+            widget->setWindowTitle(window.caption());
+            return true;
+        });
 }
 
 void bindLabel(Controls::Label& label, QLabel* widget)
 {
     auto setColor = colorSetter(widget, QPalette::WindowText);
-    observe(label, widget, [&label, widget, setColor] {
-        widget->setText(label.caption());
-        setColor(label.foreColor());
-        applyState(label, widget);
-    });
+    observe(
+        label, widget,
+        [&label, widget, setColor] {
+            widget->setText(label.caption());
+            setColor(label.foreColor());
+            applyState(label, widget);
+        },
+        [&label, widget, setColor](const Controls::Notice& notice) {
+            if (notice.what == Changed::Caption)
+                widget->setText(label.caption());
+            else if (notice.what == Changed::Color)
+                setColor(label.foreColor());
+            else
+                return false;
+            return true;
+        });
 }
 
 void bindGroupBox(Controls::Label& frame, QGroupBox* widget)
@@ -141,29 +168,56 @@ void bindGroupBox(Controls::Label& frame, QGroupBox* widget)
 void bindButton(Controls::Button& button, QPushButton* widget)
 {
     const QPalette own = widget->palette();
-    observe(button, widget, [&button, widget, own] {
-        widget->setText(button.caption());
+    auto setFace = [&button, widget, own] {
         QPalette palette = own;
         if (button.faceColor() != Controls::NormalFace)
             palette.setColor(QPalette::Button, rgbColor(button.faceColor()));
         widget->setPalette(palette);
-        applyState(button, widget);
-    });
-    QObject::connect(widget, &QPushButton::clicked, [&button] { button.click(); });
+    };
+    observe(
+        button, widget,
+        [&button, widget, setFace] {
+            widget->setText(button.caption());
+            setFace();
+            applyState(button, widget);
+        },
+        [&button, widget, setFace](const Controls::Notice& notice) {
+            if (notice.what == Changed::Caption)
+                widget->setText(button.caption());
+            else if (notice.what == Changed::Color)
+                setFace();
+            else
+                return false;
+            return true;
+        });
+    QObject::connect(widget, &QPushButton::clicked, [&button] { button.userClick(); });
 }
 
 void bindCheckBox(Controls::CheckBox& check, QCheckBox* widget)
 {
-    auto binding = observe(check, widget, [&check, widget] {
-        widget->setText(check.caption());
-        widget->setChecked(check.value() != 0);
-        applyState(check, widget);
-    });
-    QObject::connect(widget, &QCheckBox::toggled, [&check, binding](bool on) {
+    auto binding = observe(
+        check, widget,
+        [&check, widget] {
+            widget->setText(check.caption());
+            widget->setChecked(check.value() != 0);
+            applyState(check, widget);
+        },
+        [&check, widget](const Controls::Notice& notice) {
+            if (notice.what == Changed::Value)
+                widget->setChecked(check.value() != 0);
+            else if (notice.what == Changed::Caption)
+                widget->setText(check.caption());
+            else
+                return false;
+            return true;
+        });
+    QObject::connect(widget, &QCheckBox::toggled, [&check, widget, binding](bool on) {
         if (*binding.updating)
             return;
-        check.setValue(on ? 1 : 0);
-        binding.refresh();  // the handler may have kept or changed the tick
+        check.userSetValue(on ? 1 : 0);
+        // The handler may have kept or changed the tick.
+        UpdateGuard guard(*binding.updating);
+        widget->setChecked(check.value() != 0);
     });
 }
 
@@ -171,44 +225,76 @@ void bindOptionButton(Controls::OptionButton& option, QRadioButton* widget)
 {
     // The model keeps the group exclusive, whatever the widgets' parents are.
     widget->setAutoExclusive(false);
-    auto binding = observe(option, widget, [&option, widget] {
-        widget->setText(option.caption());
-        widget->setChecked(option.isSelected());
-        applyState(option, widget);
-    });
-    QObject::connect(widget, &QRadioButton::clicked, [&option, binding] {
+    auto binding = observe(
+        option, widget,
+        [&option, widget] {
+            widget->setText(option.caption());
+            widget->setChecked(option.isSelected());
+            applyState(option, widget);
+        },
+        [&option, widget](const Controls::Notice& notice) {
+            if (notice.what != Changed::Value)
+                return false;
+            widget->setChecked(option.isSelected());
+            return true;
+        });
+    QObject::connect(widget, &QRadioButton::clicked, [&option, widget, binding] {
         if (*binding.updating)
             return;
-        option.select();
-        binding.refresh();  // a click on the selected option leaves it selected
+        option.userClick();
+        // A click on the selected option leaves it selected.
+        UpdateGuard guard(*binding.updating);
+        widget->setChecked(option.isSelected());
     });
 }
 
 void bindComboBox(Controls::ComboBox& combo, QComboBox* widget)
 {
-    auto binding = observe(combo, widget, [&combo, widget] {
-        QStringList shown;
-        for (int i = 0; i < widget->count(); ++i)
-            shown << widget->itemText(i);
-        if (shown != combo.entries()) {
-            widget->clear();
-            widget->addItems(combo.entries());
-        }
-        widget->setCurrentIndex(combo.index());
-        applyState(combo, widget);
-    });
-    QObject::connect(widget, &QComboBox::activated, [&combo, binding](int index) {
+    auto binding = observe(
+        combo, widget,
+        [&combo, widget] {
+            QStringList shown;
+            for (int i = 0; i < widget->count(); ++i)
+                shown << widget->itemText(i);
+            if (shown != combo.entries()) {
+                widget->clear();
+                widget->addItems(combo.entries());
+            }
+            widget->setCurrentIndex(combo.index());
+            applyState(combo, widget);
+        },
+        [&combo, widget](const Controls::Notice& notice) {
+            switch (notice.what) {
+            case Changed::Entries:
+                widget->clear();
+                widget->addItems(combo.entries());
+                widget->setCurrentIndex(combo.index());
+                return true;
+            case Changed::EntryAdded:
+                if (widget->count() != notice.index)
+                    return false;
+                widget->addItem(combo.entries().at(notice.index));
+                return true;
+            case Changed::Selection:
+                widget->setCurrentIndex(combo.index());
+                return true;
+            default:
+                return false;
+            }
+        });
+    QObject::connect(widget, &QComboBox::activated, [&combo, widget, binding](int index) {
         if (*binding.updating)
             return;
-        combo.setIndex(index);
-        binding.refresh();
+        combo.userSelect(index);
+        UpdateGuard guard(*binding.updating);
+        widget->setCurrentIndex(combo.index());
     });
 }
 
 void bindLineEdit(Controls::TextField& text, QLineEdit* widget)
 {
     auto setColor = colorSetter(widget, QPalette::Text);
-    auto binding = observe(text, widget, [&text, widget, setColor] {
+    auto setText = [&text, widget] {
         if (widget->text() != text.text())
             widget->setText(text.text());
         const int maxLength = text.maxLength() > 0 ? text.maxLength() : 32767;
@@ -216,37 +302,96 @@ void bindLineEdit(Controls::TextField& text, QLineEdit* widget)
             widget->setMaxLength(maxLength);
             widget->updateGeometry(); // a fitted field's width follows its length
         }
-        setColor(text.textColor());
-        applyState(text, widget);
-    });
+    };
+    auto binding = observe(
+        text, widget,
+        [&text, widget, setColor, setText] {
+            setText();
+            setColor(text.textColor());
+            applyState(text, widget);
+        },
+        [&text, setColor, setText](const Controls::Notice& notice) {
+            if (notice.what == Changed::Text || notice.what == Changed::TextAppended)
+                setText();
+            else if (notice.what == Changed::Color)
+                setColor(text.textColor());
+            else
+                return false;
+            return true;
+        });
     widget->installEventFilter(new KeyFilterHook(text, widget));
-    QObject::connect(widget, &QLineEdit::textEdited, [&text, binding](const QString& value) {
+    QObject::connect(widget, &QLineEdit::textEdited, [&text, binding, setText](const QString& value) {
         if (*binding.updating)
             return;
-        text.setText(value);
-        binding.refresh();
+        text.userSetText(value);
+        UpdateGuard guard(*binding.updating);
+        setText();
     });
 }
+
+namespace {
+
+// The view of a multi-line field counts CR LF as one character, the model as two.
+QString viewText(const QString& modelText)
+{
+    return QString(modelText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// Puts the view's insertion point where the model's is and brings it into view.
+void placeCursor(const Controls::TextField& text, QPlainTextEdit* widget)
+{
+    const int cursor = text.cursorPosition();
+    const int position = cursor - int(text.text().left(cursor).count(QLatin1Char('\r')));
+    QTextCursor at = widget->textCursor();
+    at.setPosition(std::clamp(position, 0, widget->document()->characterCount() - 1));
+    widget->setTextCursor(at);
+    widget->ensureCursorVisible();
+}
+
+} // namespace
 
 void bindTextBox(Controls::TextField& text, QPlainTextEdit* widget)
 {
     widget->setReadOnly(true);
+    // Read-only, and appended text must not pile up as undo steps.
+    widget->setUndoRedoEnabled(false);
     auto setColor = colorSetter(widget, QPalette::Text);
-    observe(text, widget, [&text, widget, setColor] {
-        const QString shown = QString(text.text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    auto setText = [&text, widget] {
+        const QString shown = viewText(text.text());
         if (widget->toPlainText() != shown) {
             widget->setPlainText(shown);
-            // The model counts CR LF as two characters, the view as one.
-            const int cursor = text.cursorPosition();
-            const int position = cursor - int(text.text().left(cursor).count(QLatin1Char('\r')));
-            QTextCursor at = widget->textCursor();
-            at.setPosition(std::clamp(position, 0, int(shown.size())));
-            widget->setTextCursor(at);
-            widget->ensureCursorVisible();
+            placeCursor(text, widget);
         }
-        setColor(text.textColor());
-        applyState(text, widget);
-    });
+    };
+    observe(
+        text, widget,
+        [&text, widget, setColor, setText] {
+            setText();
+            setColor(text.textColor());
+            applyState(text, widget);
+        },
+        [&text, widget, setColor, setText](const Controls::Notice& notice) {
+            switch (notice.what) {
+            case Changed::TextAppended: {
+                // A CR LF split between the old text and the new one takes the whole text.
+                if (notice.index > 0 && text.text().at(notice.index - 1) == QLatin1Char('\r'))
+                    return false;
+                QTextCursor end(widget->document());
+                end.movePosition(QTextCursor::End);
+                end.insertText(viewText(text.text().mid(notice.index)));
+                placeCursor(text, widget);
+                return true;
+            }
+            case Changed::Text:
+                setText();
+                return true;
+            case Changed::Color:
+                setColor(text.textColor());
+                return true;
+            default:
+                return false;
+            }
+        });
 }
 
 void bindStatusBar(Controls::StatusBar& status, QStatusBar* widget)
@@ -260,10 +405,18 @@ void bindStatusBar(Controls::StatusBar& status, QStatusBar* widget)
 void bindProgressBar(Controls::ProgressBar& bar, QProgressBar* widget)
 {
     widget->setRange(0, 100);
-    observe(bar, widget, [&bar, widget] {
-        widget->setValue(bar.value());
-        applyState(bar, widget);
-    });
+    observe(
+        bar, widget,
+        [&bar, widget] {
+            widget->setValue(bar.value());
+            applyState(bar, widget);
+        },
+        [&bar, widget](const Controls::Notice& notice) {
+            if (notice.what != Changed::Value)
+                return false;
+            widget->setValue(bar.value());
+            return true;
+        });
 }
 
 } // namespace Tavrik::Ui

@@ -13,11 +13,12 @@ namespace Tavrik::Ui {
 
 using Detail::applyState;
 using Detail::observe;
+using Controls::Changed;
 
 namespace {
 
-// Brings the items in line with the lines, touching only the changed run in the middle, so a
-// replaced register line does not rebuild the whole list.
+// Brings the items in line with the lines, touching only the changed run in the middle (the
+// whole refresh: at binding, and for a notice that does not fit the items shown).
 void syncLines(QListWidget* widget, const QStringList& lines)
 {
     const int oldCount = widget->count();
@@ -86,22 +87,38 @@ void setItemData(QListWidgetItem* item, int role, const Data& value)
 template<class Tabs>
 void bindTabs(Controls::TabStrip& strip, Tabs* widget)
 {
-    auto binding = observe(strip, widget, [&strip, widget] {
-        for (int i = 0; i < strip.count() && i < widget->count(); ++i) {
-            if (widget->tabText(i) != strip.caption(i))
-                widget->setTabText(i, strip.caption(i));
-        }
-        // Show first, then select, then hide, so the widget never has to pick a tab itself.
-        for (int i = 0; i < widget->count(); ++i)
-            if (strip.isTabVisible(i) && !widget->isTabVisible(i))
-                widget->setTabVisible(i, true);
-        if (strip.current() < widget->count())
-            widget->setCurrentIndex(strip.current());
-        for (int i = 0; i < widget->count(); ++i)
-            if (!strip.isTabVisible(i) && widget->isTabVisible(i))
-                widget->setTabVisible(i, false);
-        applyState(strip, widget);
-    });
+    auto binding = observe(
+        strip, widget,
+        [&strip, widget] {
+            for (int i = 0; i < strip.count() && i < widget->count(); ++i) {
+                if (widget->tabText(i) != strip.caption(i))
+                    widget->setTabText(i, strip.caption(i));
+            }
+            // Show first, then select, then hide, so the widget never has to pick a tab itself.
+            for (int i = 0; i < widget->count(); ++i)
+                if (strip.isTabVisible(i) && !widget->isTabVisible(i))
+                    widget->setTabVisible(i, true);
+            if (strip.current() < widget->count())
+                widget->setCurrentIndex(strip.current());
+            for (int i = 0; i < widget->count(); ++i)
+                if (!strip.isTabVisible(i) && widget->isTabVisible(i))
+                    widget->setTabVisible(i, false);
+            applyState(strip, widget);
+        },
+        [&strip, widget](const Controls::Notice& notice) {
+            const int tab = notice.index;
+            if (tab < 0 || tab >= widget->count())
+                return false;
+            if (notice.what == Changed::Caption)
+                widget->setTabText(tab, strip.caption(tab));
+            else if (notice.what == Changed::Selection && widget->isTabVisible(tab))
+                widget->setCurrentIndex(tab);
+            else if (notice.what == Changed::TabVisible && strip.isTabVisible(tab))
+                widget->setTabVisible(tab, true);
+            else
+                return false;  // hiding a tab or moving to a hidden one takes the careful order
+            return true;
+        });
     // A click on the shown tab changes nothing in the widget but is still the user's Click.
     QObject::connect(widget, &Tabs::tabBarClicked, [&strip, widget, binding](int index) {
         if (!*binding.updating && index >= 0 && index == widget->currentIndex())
@@ -127,50 +144,100 @@ void bindListBox(Controls::ListBox& list, QListWidget* widget, bool itemColors)
     widget->setSelectionMode(QAbstractItemView::SingleSelection);
     widget->setUniformItemSizes(true);
 
-    auto binding = observe(list, widget, [&list, widget, delegate] {
-        delegate->setTabStops(list.tabStops());
-        syncLines(widget, list.lines());
-        const QColor text = Detail::rgbColor(list.textColor());
-        for (int i = 0; i < widget->count(); ++i) {
-            QListWidgetItem* item = widget->item(i);
-            setItemData(item, Qt::ForegroundRole, text);
-            setItemData(item, ListBoxDelegate::ItemColorRole, uint(list.itemColor(i)));
-        }
-        if (list.listIndex() < 0) {
+    auto paint = [&list](QListWidgetItem* item, int row) {
+        setItemData(item, Qt::ForegroundRole, Detail::rgbColor(list.textColor()));
+        setItemData(item, ListBoxDelegate::ItemColorRole, uint(list.itemColor(row)));
+    };
+    auto paintItem = [widget, paint](int row) { paint(widget->item(row), row); };
+    auto showSelection = [&list, widget] {
+        const int row = list.listIndex();
+        if (row < 0) {
             widget->setCurrentRow(-1);
             widget->clearSelection();
-        } else {
-            widget->setCurrentRow(list.listIndex());
+        } else if (widget->currentRow() != row || !widget->item(row)->isSelected()) {
+            widget->setCurrentRow(row);
         }
-        applyState(list, widget);
-        widget->viewport()->update();
-    });
+    };
+    auto binding = observe(
+        list, widget,
+        [&list, widget, delegate, paintItem, showSelection] {
+            delegate->setTabStops(list.tabStops());
+            syncLines(widget, list.lines());
+            for (int i = 0; i < widget->count(); ++i)
+                paintItem(i);
+            showSelection();
+            applyState(list, widget);
+            widget->viewport()->update();
+        },
+        [&list, widget, delegate, paint, paintItem, showSelection](const Controls::Notice& notice) {
+            const int row = notice.index;
+            switch (notice.what) {
+            case Changed::LineInserted: {
+                if (row < 0 || row > widget->count() || widget->count() + 1 != list.count())
+                    return false;
+                // Painted before it goes in: one insertion and no data change after it.
+                auto* item = new QListWidgetItem(list.line(row));
+                paint(item, row);
+                widget->insertItem(row, item);
+                break;
+            }
+            case Changed::LineRemoved:
+                if (row < 0 || row >= widget->count() || widget->count() - 1 != list.count())
+                    return false;
+                delete widget->takeItem(row);
+                break;
+            case Changed::LinesCleared:
+                widget->clear();
+                break;
+            case Changed::ItemColor:
+                if (row < 0 || row >= widget->count())
+                    return false;
+                paintItem(row);
+                widget->viewport()->update();
+                return true;
+            case Changed::Color:
+                for (int i = 0; i < widget->count(); ++i)
+                    paintItem(i);
+                widget->viewport()->update();
+                return true;
+            case Changed::TabStops:
+                delegate->setTabStops(list.tabStops());
+                widget->viewport()->update();
+                return true;
+            case Changed::Selection:
+                break;
+            default:
+                return false;
+            }
+            showSelection();
+            return true;
+        });
     // The line the user selected, when it is not the model's selection yet.
     auto userSelection = [&list, widget] {
         const int row = widget->currentRow();
         return row >= 0 && row != list.listIndex() && widget->item(row)->isSelected() ? row : -1;
     };
-    auto* press = new ListPressTracker(widget, [&list, binding, userSelection] {
-        if (const int row = userSelection(); row >= 0 && !*binding.updating) {
-            list.userSelect(row);
-            binding.refresh();
-        }
+    // After the user's Click the widget shows the model's selection (the handler may move it).
+    auto select = [&list, binding, showSelection](int row) {
+        list.userSelect(row);
+        Detail::UpdateGuard guard(*binding.updating);
+        showSelection();
+    };
+    auto* press = new ListPressTracker(widget, [binding, userSelection, select] {
+        if (const int row = userSelection(); row >= 0 && !*binding.updating)
+            select(row);
     });
     // Every click on a line is the user's Click, also on the selected line.
-    QObject::connect(widget, &QListWidget::itemClicked, [&list, widget, binding](QListWidgetItem* item) {
-        if (*binding.updating)
-            return;
-        list.userSelect(widget->row(item));
-        binding.refresh();
+    QObject::connect(widget, &QListWidget::itemClicked, [widget, binding, select](QListWidgetItem* item) {
+        if (!*binding.updating)
+            select(widget->row(item));
     });
     // Moving the selection with the keys; a mouse selection waits for its click.
-    QObject::connect(widget, &QListWidget::itemSelectionChanged, [&list, binding, press, userSelection] {
+    QObject::connect(widget, &QListWidget::itemSelectionChanged, [binding, press, userSelection, select] {
         if (*binding.updating || press->isPressed())
             return;
-        if (const int row = userSelection(); row >= 0) {
-            list.userSelect(row);
-            binding.refresh();
-        }
+        if (const int row = userSelection(); row >= 0)
+            select(row);
     });
 }
 

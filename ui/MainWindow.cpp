@@ -81,7 +81,7 @@ void MainWindow::buildMenus()
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     for (const char* name : {"mOpen", "mSaveas"}) {
         auto& item = m_tool.controls().get<Controls::Button>(QString::fromLatin1(name));
-        QAction* action = file->addAction(item.caption(), this, [&item] { item.click(); });
+        QAction* action = file->addAction(item.caption(), this, [&item] { item.userClick(); });
         action->setObjectName(item.name());
         Detail::observe(item, file, [&item, action] {
             action->setText(item.caption());

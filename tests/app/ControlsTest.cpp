@@ -43,7 +43,7 @@ TEST(Controls, ProgramChangesRaiseTheEventOnceAndEqualValuesNothing)
     auto& check = set.add<CheckBox>("Check_Mode(3)");
     check.onClick([&] { ++checks; });
     EXPECT_FALSE(check.setValue(2));
-    check.click();
+    check.userClick();
     check.setValue(1);
     EXPECT_EQ(check.value(), 1);
     EXPECT_EQ(checks, 1);

@@ -220,7 +220,7 @@ TEST(PageComposition, LimitStepsOfTheSpecialHandlers)
         if (c.text)
             h.text(c.text).setText(QString::fromLatin1(c.value));
         if (c.clicked)
-            h.check(c.clicked).click();
+            h.check(c.clicked).userClick();
         const char* what = c.text ? c.text : c.clicked;
         if (c.after) {
             EXPECT_EQ(h.text(c.text).text(), QLatin1String(c.after)) << what;

@@ -1,5 +1,6 @@
 // The binders: a model change reaches the widget without echoing back, and a user action on the
 // widget reaches the model as exactly one user event.
+#include "controls/ControlSet.h"
 #include "support/QtPrinters.h"
 #include "ui/Binders.h"
 
@@ -7,7 +8,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -132,6 +135,40 @@ TEST_F(ListBinder, ProgramSelectionAndLineChangesReachTheWidgetWithoutEcho)
     EXPECT_EQ(widget->count(), 0);
 }
 
+TEST_F(ListBinder, LineChangesReachTheWidgetOneRowAtATime)
+{
+    list.setListIndex(1);
+    QListWidgetItem* first = widget->item(0);
+    QListWidgetItem* selected = widget->item(1);
+    QSignalSpy inserted(widget->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(widget->model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(widget->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changed(widget->model(), &QAbstractItemModel::dataChanged);
+
+    list.addItem(QStringLiteral("[03] FIFO I\t0x0FFF"));
+    ASSERT_EQ(widget->count(), 4);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 3);
+    EXPECT_EQ(widget->item(3)->text(), QStringLiteral("[03] FIFO I\t0x0FFF"));
+    EXPECT_EQ(widget->item(0), first) << "the untouched rows keep their items";
+    EXPECT_EQ(widget->item(1), selected);
+    EXPECT_EQ(removed.count() + reset.count(), 0);
+    EXPECT_EQ(changed.count(), 0) << "no other row is touched";
+
+    // A line inserted above the selection: the selected line moves down with it.
+    list.addItem(QStringLiteral("[0x] Inserted"), 0);
+    EXPECT_EQ(widget->item(1), first);
+    EXPECT_EQ(widget->item(2), selected);
+    EXPECT_EQ(widget->currentRow(), 2);
+    EXPECT_EQ(list.listIndex(), 2);
+    list.removeItem(0);
+    EXPECT_EQ(widget->item(0), first);
+    EXPECT_EQ(widget->currentRow(), 1);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(clicks, 1) << "only the program's selection raised Click";
+}
+
 TEST_F(ListBinder, EveryUserClickIsOneClick)
 {
     click(1);
@@ -214,6 +251,62 @@ TEST(ControlBinders, LineEditAppliesKeyFilterAndLengthAndRaisesChangePerKey)
     EXPECT_EQ(text.text(), QStringLiteral("7AF"));
     EXPECT_EQ(widget->text(), QStringLiteral("7AF"));
     EXPECT_EQ(changes, 3);
+}
+
+TEST(ControlBinders, UserEditsInWidgetsAreUserEventsAndProgramChangesDoNotEcho)
+{
+    Controls::ControlSet set;
+    auto& text = set.add<Controls::TextField>(QStringLiteral("Text_IDIndex"));
+    auto& check = set.add<Controls::CheckBox>(QStringLiteral("Check_Data(0)"), QStringLiteral("D0"));
+    auto& button = set.add<Controls::Button>(QStringLiteral("Command1"), QStringLiteral("Write"));
+    std::vector<std::pair<QString, Controls::Origin>> events;
+    set.addListener([&events](const Controls::Event& event) { events.emplace_back(event.control.name(), event.origin); });
+    auto edit = shown<QLineEdit>();
+    bindLineEdit(text, edit.get());
+    auto box = shown<QCheckBox>();
+    bindCheckBox(check, box.get());
+    auto push = shown<QPushButton>();
+    bindButton(button, push.get());
+
+    using Controls::Origin;
+    text.setText(QStringLiteral("1"));
+    check.setValue(1);
+    EXPECT_EQ(events, (std::vector<std::pair<QString, Origin>>{{"Text_IDIndex", Origin::Program}, {"Check_Data(0)", Origin::Program}}))
+        << "the widgets follow without sending the change back";
+
+    events.clear();
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClick(edit.get(), Qt::Key_2);
+    QTest::mouseClick(box.get(), Qt::LeftButton);
+    QTest::mouseClick(push.get(), Qt::LeftButton);
+    EXPECT_EQ(events, (std::vector<std::pair<QString, Origin>>{
+                          {"Text_IDIndex", Origin::User}, {"Check_Data(0)", Origin::User}, {"Command1", Origin::User}}));
+    EXPECT_EQ(text.text(), QStringLiteral("12"));
+    EXPECT_EQ(check.value(), 0);
+}
+
+TEST(ControlBinders, TextBoxAddsAppendedTextWithoutTakingTheWholeText)
+{
+    Controls::TextField log(QStringLiteral("Text_list"));
+    log.setMultiLine(true);
+    log.setText(QStringLiteral(" > Write...\r\n"));
+    auto widget = shown<QPlainTextEdit>();
+    bindTextBox(log, widget.get());
+    ASSERT_EQ(widget->toPlainText(), QStringLiteral(" > Write...\n"));
+    const int before = int(widget->toPlainText().size());
+    QSignalSpy changes(widget->document(), &QTextDocument::contentsChange);
+
+    log.appendText(QStringLiteral(" ... Ok\r\n"));
+    EXPECT_EQ(widget->toPlainText(), QStringLiteral(" > Write...\n ... Ok\n"));
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.at(0).at(0).toInt(), before) << "added at the end";
+    EXPECT_EQ(changes.at(0).at(1).toInt(), 0) << "nothing taken away";
+    EXPECT_EQ(widget->textCursor().position(), log.cursorPosition()) << "the insertion point stays where the model has it";
+
+    // A replaced text is taken whole.
+    log.setText(QStringLiteral(" "));
+    EXPECT_EQ(widget->toPlainText(), QStringLiteral(" "));
 }
 
 TEST(ControlBinders, ButtonClickAndFaceColour)
