@@ -1,5 +1,8 @@
 // Opening a configuration in which every register and bank entry changes: file read, parse, fields,
 // image and the refresh with every handler it sets off, on the whole tool (target under 20 ms).
+#include "ChangedConfig.h"
+#include "Figure.h"
+
 #include "app/ScriptedShell.h"
 #include "tool/Tool.h"
 #include "fields/FieldEditor.h"
@@ -22,24 +25,6 @@ using namespace Tavrik;
 
 namespace {
 
-// Every number of the configuration moved to another value within its range.
-Files::ConfigData everythingChanged(Files::ConfigData data)
-{
-    auto& image = data.image;
-    for (size_t address = 0; address < image.Value.size(); ++address)
-        image.Value[address] = image.Value[address] ^ (address == 3 ? 0xFFF : 0xFF);
-    for (Registers::ImagePart part : {Registers::ImagePart::CodePageBank, Registers::ImagePart::Dsss9Bank,
-                                      Registers::ImagePart::DaspPageBank, Registers::ImagePart::RompPageBank})
-        for (int i = 0; i < Registers::RegisterImage::size(part); ++i)
-            image.store(part, i, image.at(part, i) ^ 0xFF);
-    data.frequencies = {"12", "12", "2400"};
-    for (QString& text : data.idCode)
-        text = "5A";
-    for (QString& text : data.keyData)
-        text = "C3";
-    return data;
-}
-
 double ms(qint64 nanoseconds)
 {
     return double(nanoseconds) / 1e6;
@@ -58,7 +43,7 @@ int main(int argc, char** argv)
     const Files::ConfigData startUp = tool.configFile().current();
     const std::array<QString, 2> paths = {folder.filePath("a.cfg"), folder.filePath("b.cfg")};
     if (Files::writeFileAtomically(paths[0], Files::writeConfig(startUp))
-        || Files::writeFileAtomically(paths[1], Files::writeConfig(everythingChanged(startUp)))) {
+        || Files::writeFileAtomically(paths[1], Files::writeConfig(Bench::everythingChanged(startUp)))) {
         std::fprintf(stderr, "cannot write the configurations\n");
         return 1;
     }
@@ -100,5 +85,6 @@ int main(int argc, char** argv)
                 ms(times[times.size() / 2]), ms(times.back()), Rounds);
     std::printf("per open: %.1f field handler runs; parsing alone: median %.3f ms\n", handlerRuns,
                 ms(parseTimes[parseTimes.size() / 2]));
-    return ms(times[times.size() / 2]) < 20.0 ? 0 : 1;
+    Bench::printFigure("open_config_headless_ms", ms(times[times.size() / 2]), "ms", "<", 20);
+    return 0;
 }

@@ -1,4 +1,6 @@
 // Link throughput against the virtual board at line rate, and the CPU cost of a silent wait.
+#include "Figure.h"
+
 #include "link/BoardCommands.h"
 #include "support/SimProcess.h"
 
@@ -48,6 +50,7 @@ int writeThroughput()
     std::printf("WriteControlRegister x%d at line rate: %.1f ms measured, %.1f ms wire time (%lld bytes), "
                 "ratio %.3f (target <= 1.05), %d failed\n",
                 writes, measured * 1e3, wire * 1e3, static_cast<long long>(bytes), measured / wire, failures);
+    Bench::printFigure("link_writes_over_wire", measured / wire, "x", "<=", 1.05);
     return failures == 0 ? 0 : 1;
 }
 
@@ -68,6 +71,7 @@ int silentWaitCpu()
     const double cpu = (cpuSeconds() - cpu0) / waits;
     std::printf("silent 50 ms wait: %.1f ms elapsed, %.3f ms CPU (target < 1 ms)\n",
                 double(clock.elapsed()) / waits, cpu * 1e3);
+    Bench::printFigure("silent_wait_cpu_ms", cpu * 1e3, "ms", "<", 1);
     return 0;
 }
 

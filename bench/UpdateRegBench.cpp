@@ -1,5 +1,7 @@
 // UpdateReg over two alternating images in which every field changes: time per refresh (target under
 // 10 ms) and the handler runs, stores and frequency-plan runs one refresh sets off.
+#include "Figure.h"
+
 #include "app/ScriptedShell.h"
 #include "tool/ControlDeclarations.h"
 #include "tool/Tool.h"
@@ -87,5 +89,6 @@ int main(int argc, char** argv)
     std::sort(toolTimes.begin(), toolTimes.end());
     std::printf("UpdateReg in the whole tool (map lines, frequency plan): median %.3f ms, worst %.3f ms\n",
                 double(toolTimes[toolTimes.size() / 2]) / 1e6, double(toolTimes.back()) / 1e6);
+    Bench::printFigure("updatereg_headless_ms", double(toolTimes[toolTimes.size() / 2]) / 1e6, "ms", "<", 10);
     return 0;
 }

@@ -1,0 +1,25 @@
+#pragma once
+// A configuration in which every register, bank entry and text moved to another value in its range.
+#include "files/ConfigFormat.h"
+#include "registers/RegisterFile.h"
+
+namespace Tavrik::Bench {
+
+inline Files::ConfigData everythingChanged(Files::ConfigData data)
+{
+    auto& image = data.image;
+    for (size_t address = 0; address < image.Value.size(); ++address)
+        image.Value[address] = image.Value[address] ^ (address == 3 ? 0xFFF : 0xFF);
+    for (Registers::ImagePart part : {Registers::ImagePart::CodePageBank, Registers::ImagePart::Dsss9Bank,
+                                      Registers::ImagePart::DaspPageBank, Registers::ImagePart::RompPageBank})
+        for (int i = 0; i < Registers::RegisterImage::size(part); ++i)
+            image.store(part, i, image.at(part, i) ^ 0xFF);
+    data.frequencies = {"12", "12", "2400"};
+    for (QString& text : data.idCode)
+        text = "5A";
+    for (QString& text : data.keyData)
+        text = "C3";
+    return data;
+}
+
+} // namespace Tavrik::Bench
