@@ -70,7 +70,10 @@ void TextField::appendText(const QString& text)
     m_lineBreaks += countBreaks(text);
     m_selectionLength = 0;
     const auto [lines, characters] = dropOldestLines();
-    raiseChange({Changed::TextAppended, start - characters, Origin::Program, lines});
+    if (characters > start)
+        raiseChange({Changed::Text});  // more than the bound at once: nothing old is left
+    else
+        raiseChange({Changed::TextAppended, start - characters, Origin::Program, lines});
 }
 
 void TextField::raiseChange(const Notice& notice)

@@ -20,7 +20,8 @@ public:
     // Raises Change when the text differs; the handler has run when this returns.
     void setText(const QString& text) { change(text, Origin::Program); }
     // Adds text at the end (the activity log); the insertion point stays. Raises Change. Over the
-    // bound, the oldest lines go with the same change (the notice says how many).
+    // bound, the oldest lines go with the same change (the notice says how many); when even
+    // the new text is over the bound, the change is told as a whole new text.
     void appendText(const QString& text);
     template<class F>
     void onChange(F&& handler) { m_onChange.attach(name(), "Change", std::forward<F>(handler)); }
