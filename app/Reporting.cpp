@@ -8,8 +8,11 @@ Reporting::Reporting(Controls::ControlSet& controls, bool withStatusBox)
       m_statusBox(withStatusBox ? &controls.get<Controls::TextField>(QStringLiteral("Text_PacketRx")) : nullptr)
 {
     m_log.setMultiLine(true);
-    if (m_statusBox)
+    m_log.setMaxLines(KeptLines);
+    if (m_statusBox) {
         m_statusBox->setMultiLine(true);
+        m_statusBox->setMaxLines(KeptLines);
+    }
 }
 
 void Reporting::Display_Status(const QString& text)

@@ -10,6 +10,8 @@ class Reporting
 {
 public:
     static inline const QString LineEnd = QStringLiteral("\r\n");
+    // The lines the activity log and the status box keep; older ones are dropped.
+    static constexpr int KeptLines = 5000;
 
     // StatusBar1 and Text_list; the status box Text_PacketRx when withStatusBox is true.
     Reporting(Controls::ControlSet& controls, bool withStatusBox);
@@ -18,7 +20,8 @@ public:
     void setStatus(const QString& text) { m_status.setText(text); }
     QString status() const { return m_status.text(); }
 
-    // Activity log: emptied at the start of each user operation, one line per call with CR LF.
+    // Activity log: emptied at the start of each user operation, one line per call with CR LF,
+    // at most KeptLines lines.
     void clearLog() { m_log.setText(QString()); }
     void log(const QString& line) { m_log.appendText(line + LineEnd); }
     QString logText() const { return m_log.text(); }

@@ -24,7 +24,8 @@ enum class Origin {
 // What changed in a control's model; a notice's index says where when it matters.
 enum class Changed {
     Text,          // the whole text of a text field or a status bar
-    TextAppended,  // text added at the end of a text field; index: where the new text starts
+    TextAppended,  // text added at the end of a text field; index: where the new text starts,
+                   // dropped: how many of the oldest lines went to keep the field's bound
     Value,         // a check box's tick, an option's selection, a progress bar's value
     Selection,     // a list's or combo box's selected line, a strip's current tab; index: the new one
     LineInserted,  // index: the new line of a list box
@@ -47,6 +48,7 @@ struct Notice
     Changed what;
     int index = -1;
     Origin origin = Origin::Program;
+    int dropped = 0;
 };
 
 // The events a handler can be attached to.

@@ -2,9 +2,51 @@
 
 namespace Tavrik::Controls {
 
-TextField::TextField(QString name, QString text)
-    : Control(std::move(name), Kind::Text), m_text(std::move(text)), m_cursor(int(m_text.size()))
+namespace {
+
+int countBreaks(QStringView text)
 {
+    return int(text.count(QLatin1Char('\n')));
+}
+
+} // namespace
+
+TextField::TextField(QString name, QString text)
+    : Control(std::move(name), Kind::Text), m_text(std::move(text)), m_cursor(int(m_text.size())),
+      m_lineBreaks(countBreaks(m_text))
+{
+}
+
+int TextField::lineCount() const
+{
+    const bool unfinished = !m_text.isEmpty() && !m_text.endsWith(QLatin1Char('\n'));
+    return m_lineBreaks + (unfinished ? 1 : 0);
+}
+
+void TextField::setMaxLines(int lines)
+{
+    m_maxLines = std::max(lines, 0);
+    if (lineCount() > m_maxLines && m_maxLines > 0) {
+        dropOldestLines();
+        raiseChange({Changed::Text});
+    }
+}
+
+std::pair<int, int> TextField::dropOldestLines()
+{
+    const int excess = m_maxLines > 0 ? lineCount() - m_maxLines : 0;
+    if (excess <= 0)
+        return {0, 0};
+    // The bound is at least one line, so every line to drop ends with LF.
+    qsizetype end = 0;
+    for (int i = 0; i < excess; ++i)
+        end = m_text.indexOf(QLatin1Char('\n'), end) + 1;
+    // Taking the head off an unshared QString only moves its start: no copy of the rest.
+    m_text.remove(0, end);
+    m_lineBreaks -= excess;
+    m_cursor = std::max(0, m_cursor - int(end));
+    m_selectionLength = 0;
+    return {excess, int(end)};
 }
 
 void TextField::change(const QString& text, Origin origin)
@@ -12,6 +54,8 @@ void TextField::change(const QString& text, Origin origin)
     if (text == m_text)
         return;
     m_text = text;
+    m_lineBreaks = countBreaks(m_text);
+    dropOldestLines();
     m_cursor = std::min(m_cursor, int(m_text.size()));
     m_selectionLength = 0;
     raiseChange({Changed::Text, -1, origin});
@@ -23,8 +67,13 @@ void TextField::appendText(const QString& text)
         return;
     const int start = int(m_text.size());
     m_text += text;
+    m_lineBreaks += countBreaks(text);
     m_selectionLength = 0;
-    raiseChange({Changed::TextAppended, start});
+    const auto [lines, characters] = dropOldestLines();
+    if (characters > start)
+        raiseChange({Changed::Text});  // more than the bound at once: nothing old is left
+    else
+        raiseChange({Changed::TextAppended, start - characters, Origin::Program, lines});
 }
 
 void TextField::raiseChange(const Notice& notice)

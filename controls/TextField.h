@@ -1,7 +1,9 @@
 #pragma once
 // A single- or multi-line text field: text with Change event, key filter, maximum length,
-// insertion point, text colour.
+// insertion point, text colour; a log box keeps at most its bound of lines.
 #include "controls/Control.h"
+
+#include <utility>
 
 namespace Tavrik::Controls {
 
@@ -17,7 +19,9 @@ public:
     const QString& text() const { return m_text; }
     // Raises Change when the text differs; the handler has run when this returns.
     void setText(const QString& text) { change(text, Origin::Program); }
-    // Adds text at the end (the activity log); the insertion point stays. Raises Change.
+    // Adds text at the end (the activity log); the insertion point stays. Raises Change. Over the
+    // bound, the oldest lines go with the same change (the notice says how many); when even
+    // the new text is over the bound, the change is told as a whole new text.
     void appendText(const QString& text);
     template<class F>
     void onChange(F&& handler) { m_onChange.attach(name(), "Change", std::forward<F>(handler)); }
@@ -38,6 +42,13 @@ public:
 
     int maxLength() const { return m_maxLength; }
     void setMaxLength(int length) { m_maxLength = length; }
+    // A line ends with LF (CR LF in the logs); an unfinished last line counts as one.
+    int lineCount() const;
+    // How many LF the text holds, kept as the text changes.
+    int lineBreaks() const { return m_lineBreaks; }
+    // At most this many lines are kept, the oldest go first; 0 keeps everything.
+    int maxLines() const { return m_maxLines; }
+    void setMaxLines(int lines);
     bool isMultiLine() const { return m_multiLine; }
     void setMultiLine(bool multiLine) { m_multiLine = multiLine; }
     quint32 textColor() const { return m_textColor; }
@@ -48,11 +59,15 @@ public:
 private:
     void change(const QString& text, Origin origin);
     void raiseChange(const Notice& notice);
+    // Drops the oldest lines above the bound; returns how many lines and characters went.
+    std::pair<int, int> dropOldestLines();
 
     QString m_text;
     int m_cursor = 0;
     int m_selectionLength = 0;
     int m_maxLength = 0;
+    int m_lineBreaks = 0;
+    int m_maxLines = 0;
     bool m_multiLine = false;
     quint32 m_textColor = 0x000000;
     KeyFilter m_keyFilter;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -341,9 +342,13 @@ QString viewText(const QString& modelText)
 void placeCursor(const Controls::TextField& text, QPlainTextEdit* widget)
 {
     const int cursor = text.cursorPosition();
-    const int position = cursor - int(text.text().left(cursor).count(QLatin1Char('\r')));
+    const int end = widget->document()->characterCount() - 1;
+    // At the end (a status box) the view's end is the place, without counting the whole text.
+    const int position = cursor >= int(text.text().size())
+                             ? end
+                             : cursor - int(QStringView(text.text()).left(cursor).count(QLatin1Char('\r')));
     QTextCursor at = widget->textCursor();
-    at.setPosition(std::clamp(position, 0, widget->document()->characterCount() - 1));
+    at.setPosition(std::clamp(position, 0, end));
     widget->setTextCursor(at);
     widget->ensureCursorVisible();
 }
@@ -376,9 +381,21 @@ void bindTextBox(Controls::TextField& text, QPlainTextEdit* widget)
                 // A CR LF split between the old text and the new one takes the whole text.
                 if (notice.index > 0 && text.text().at(notice.index - 1) == QLatin1Char('\r'))
                     return false;
-                QTextCursor end(widget->document());
+                const QString added = viewText(text.text().mid(notice.index));
+                // One block per model line before the change, or the view went its own way (a lone
+                // CR is a line of its own there): it takes the whole text.
+                QTextDocument* document = widget->document();
+                const int before = text.lineBreaks() - int(added.count(QLatin1Char('\n'))) + notice.dropped + 1;
+                if (document->blockCount() != before)
+                    return false;
+                if (notice.dropped > 0) {
+                    QTextCursor head(document);
+                    head.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, notice.dropped);
+                    head.removeSelectedText();
+                }
+                QTextCursor end(document);
                 end.movePosition(QTextCursor::End);
-                end.insertText(viewText(text.text().mid(notice.index)));
+                end.insertText(added);
                 placeCursor(text, widget);
                 return true;
             }

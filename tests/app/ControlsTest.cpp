@@ -1,4 +1,5 @@
 // The toolkit rules the behaviour relies on.
+#include "app/Reporting.h"
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
 #include "controls/ComboBox.h"
@@ -12,6 +13,8 @@
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace Tavrik::Controls;
 
@@ -66,6 +69,61 @@ TEST(Controls, TypedKeysPassTheFilterAndTheMaximumLength)
     box.setSelection(0, 5);
     box.insertAtCursor("1\r\n");
     EXPECT_EQ(box.text(), QStringLiteral("1\r\ntwo\r\n"));
+}
+
+TEST(Controls, BoundedTextKeepsTheNewestLines)
+{
+    struct Case
+    {
+        const char* name;
+        int bound;
+        QString start;
+        std::vector<QString> appended;
+        QString kept;
+        int dropped;  // told with the last append; -1: told as a whole new text
+    };
+    const std::vector<Case> cases = {
+        {"under the bound nothing goes", 3, "a\r\nb\r\n", {"c\r\n"}, "a\r\nb\r\nc\r\n", 0},
+        {"the oldest line goes", 3, "a\r\nb\r\nc\r\n", {"d\r\n"}, "b\r\nc\r\nd\r\n", 1},
+        {"an unfinished last line counts", 3, "a\r\nb\r\nc\r\n", {"d"}, "b\r\nc\r\nd", 1},
+        {"finishing the last line adds none", 3, "b\r\nc\r\nd", {"e\r\n"}, "b\r\nc\r\nde\r\n", 0},
+        {"several lines at once", 3, "a\r\n", {"b\r\nc\r\nd\r\ne"}, "c\r\nd\r\ne", -1},
+        {"the bound reached at once", 3, "a\r\n", {"b\r\nc\r\nd"}, "b\r\nc\r\nd", 1},
+        {"one line kept", 1, "a\r\n", {"b\r\n", "c"}, "c", 1},
+        {"a replaced text is bounded too", 2, "a\nb\nc\n", {}, "b\nc\n", 0},
+        {"no bound keeps all", 0, "a\r\nb\r\n", {"c\r\n"}, "a\r\nb\r\nc\r\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextField log("Text_list");
+        log.setMaxLines(c.bound);
+        log.setText(c.start);
+        Notice last{Changed::Value};
+        log.addObserver([&last](const Notice& notice) { last = notice; });
+        for (const QString& text : c.appended)
+            log.appendText(text);
+        EXPECT_EQ(log.text(), c.kept);
+        EXPECT_EQ(log.lineBreaks(), int(c.kept.count(QLatin1Char('\n'))));
+        if (c.dropped < 0) {
+            EXPECT_EQ(last.what, Changed::Text);
+        } else if (!c.appended.empty()) {
+            EXPECT_EQ(last.what, Changed::TextAppended);
+            EXPECT_EQ(last.dropped, c.dropped);
+            EXPECT_EQ(log.text().mid(last.index), c.appended.back()) << "the index is where the new text starts";
+        }
+    }
+}
+
+TEST(Controls, LogBoxesKeepFiveThousandLines)
+{
+    TextField box("Text_PacketRx");
+    box.setMaxLines(Tavrik::App::Reporting::KeptLines);
+    for (int i = 1; i <= 10000; ++i)
+        box.insertAtCursor(QStringLiteral("line %1\r\n").arg(i));
+    EXPECT_EQ(box.lineCount(), 5000);
+    EXPECT_TRUE(box.text().startsWith(QStringLiteral("line 5001\r\n")));
+    EXPECT_TRUE(box.text().endsWith(QStringLiteral("line 10000\r\n")));
+    EXPECT_EQ(box.cursorPosition(), int(box.text().size())) << "the insertion point stays at the end";
 }
 
 TEST(Controls, ListLinesAndSelection)

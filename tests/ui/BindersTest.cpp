@@ -1,5 +1,6 @@
 // The binders: a model change reaches the widget without echoing back, and a user action on the
 // widget reaches the model as exactly one user event.
+#include "app/Reporting.h"
 #include "controls/ControlSet.h"
 #include "support/QtPrinters.h"
 #include "ui/Binders.h"
@@ -13,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -307,6 +310,60 @@ TEST(ControlBinders, TextBoxAddsAppendedTextWithoutTakingTheWholeText)
     // A replaced text is taken whole.
     log.setText(QStringLiteral(" "));
     EXPECT_EQ(widget->toPlainText(), QStringLiteral(" "));
+}
+
+TEST(ControlBinders, AppendingToALongLogAddsOneBlockAndDropsTheOldest)
+{
+    Controls::TextField log(QStringLiteral("Text_PacketRx"));
+    log.setMultiLine(true);
+    auto widget = shown<QPlainTextEdit>();
+    bindTextBox(log, widget.get());
+    QTextDocument* document = widget->document();
+    for (int i = 1; i < 10000; ++i)
+        log.insertAtCursor(QStringLiteral("line %1\r\n").arg(i));
+    ASSERT_EQ(document->blockCount(), 10000) << "9,999 lines and the empty one behind them";
+
+    QSignalSpy changes(document, &QTextDocument::contentsChange);
+    const int before = document->characterCount() - 1;
+    log.insertAtCursor(QStringLiteral("line 10000\r\n"));
+    EXPECT_EQ(document->blockCount(), 10001);
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.at(0).at(0).toInt(), before) << "added at the end";
+    EXPECT_EQ(changes.at(0).at(1).toInt(), 0) << "nothing taken away";
+    EXPECT_EQ(changes.at(0).at(2).toInt(), 11);
+    EXPECT_EQ(widget->textCursor().position(), document->characterCount() - 1);
+
+    // Over the bound the oldest block goes and the new one comes: no new document.
+    log.setMaxLines(Tavrik::App::Reporting::KeptLines);
+    ASSERT_EQ(document->blockCount(), 5001);
+    ASSERT_EQ(document->firstBlock().text(), QStringLiteral("line 5001"));
+    changes.clear();
+    log.insertAtCursor(QStringLiteral("line 10001\r\n"));
+    EXPECT_EQ(document->blockCount(), 5001);
+    EXPECT_EQ(document->firstBlock().text(), QStringLiteral("line 5002"));
+    EXPECT_EQ(document->lastBlock().previous().text(), QStringLiteral("line 10001"));
+    ASSERT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(changes.at(0).at(1).toInt(), 10) << "the oldest line and its end";
+    EXPECT_EQ(changes.at(0).at(2).toInt(), 0);
+    EXPECT_EQ(changes.at(1).at(1).toInt(), 0);
+    EXPECT_EQ(changes.at(1).at(2).toInt(), 11);
+    EXPECT_EQ(widget->toPlainText(), QString(log.text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+TEST(ControlBinders, TextBoxTakesTheWholeTextWhenItsBlocksDoNotMatch)
+{
+    // A lone CR may end a block in the view but not a line in the model.
+    Controls::TextField log(QStringLiteral("Text_list"));
+    log.setMultiLine(true);
+    log.setMaxLines(2);
+    log.setText(QStringLiteral("a\rb\r\n"));
+    auto widget = shown<QPlainTextEdit>();
+    bindTextBox(log, widget.get());
+    log.appendText(QStringLiteral("c\r\n"));
+    log.appendText(QStringLiteral("d\r\n"));
+    EXPECT_EQ(log.text(), QStringLiteral("c\r\nd\r\n"));
+    EXPECT_EQ(widget->toPlainText(), QStringLiteral("c\nd\n"));
 }
 
 TEST(ControlBinders, ButtonClickAndFaceColour)
