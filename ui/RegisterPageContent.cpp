@@ -16,8 +16,10 @@ namespace {
 using Controls::indexedName;
 
 // Register 0x00: the frame "Reset "; the older board writes the register from eight bit boxes.
-void fillResetPage(RegisterPageStrip& pages, const Tavrik::Tool& tool)
+void fillResetPage(RegisterPageStrip& pages, const Tavrik::Tool& tool, int address)
 {
+    if (address != 0x00)
+        return;
     ControlFrame* frame = pages.addFrame(0x00, QStringLiteral("Reset "));
     if (!tool.variant().isG1())
         return;
@@ -31,8 +33,10 @@ void fillResetPage(RegisterPageStrip& pages, const Tavrik::Tool& tool)
 }
 
 // Register 0x01: the frame "Data rate setting" with the four presets and their "Load" button.
-void fillDataRatePage(RegisterPageStrip& pages)
+void fillDataRatePage(RegisterPageStrip& pages, int address)
 {
+    if (address != 0x01)
+        return;
     ControlFrame* frame = pages.addFrame(0x01, QStringLiteral("Data rate setting"));
     for (int option = 0; option < 4; ++option)
         frame->add(indexedName(QStringLiteral("Option_IFDatarate"), option), 0, option);
@@ -41,10 +45,12 @@ void fillDataRatePage(RegisterPageStrip& pages)
 }
 
 // The frames of the field editor: one row per field, bit caption, control, description.
-void fillFieldPages(RegisterPageStrip& pages, Tavrik::Tool& tool)
+void fillFieldPages(RegisterPageStrip& pages, Tavrik::Tool& tool, int address)
 {
     const Fields::FieldCatalogue& catalogue = tool.fields().catalogue();
     for (const Fields::RegisterFrame& frame : catalogue.frames()) {
+        if (frame.reg != address)
+            continue;
         ControlFrame* box = pages.addFrame(frame.reg, QString::fromLatin1(frame.caption));
         int row = 0;
         for (const Fields::FieldRow* field : catalogue.pageRows(frame.reg)) {
@@ -62,7 +68,7 @@ void fillFieldPages(RegisterPageStrip& pages, Tavrik::Tool& tool)
 }
 
 // Pages whose frames hold the FIFO data and the multi-byte blocks rather than bit fields.
-void fillBlockPages(RegisterPageStrip& pages)
+void fillBlockPages(RegisterPageStrip& pages, int address)
 {
     const struct
     {
@@ -70,18 +76,25 @@ void fillBlockPages(RegisterPageStrip& pages)
         const char* caption;
     } frames[] = {{0x05, "FIFO DATA"}, {0x06, "ID Data"}, {0x36, "Key Data"}, {0x3D, "FCB"}};
     for (const auto& frame : frames)
-        pages.addFrame(frame.reg, QString::fromLatin1(frame.caption));
+        if (frame.reg == address)
+            pages.addFrame(frame.reg, QString::fromLatin1(frame.caption));
+}
+
+// The frames of one register page, in the order they stack.
+void fillRegisterPage(RegisterPageStrip& pages, Tavrik::Tool& tool, int address)
+{
+    fillResetPage(pages, tool, address);
+    fillBlockPages(pages, address);
+    fillFieldPages(pages, tool, address);
+    fillDataRatePage(pages, address);
+    fillPagedRegisterPage(pages, tool, address);
 }
 
 } // namespace
 
 void fillRegisterPages(RegisterPageStrip& pages, Tavrik::Tool& tool)
 {
-    fillResetPage(pages, tool);
-    fillBlockPages(pages);
-    fillFieldPages(pages, tool);
-    fillDataRatePage(pages);
-    fillPagedRegisterPages(pages, tool);
+    pages.setPageBuilder([&pages, &tool](int address) { fillRegisterPage(pages, tool, address); });
     // The code-page windows, created after the register pages, build their pages from this.
     new CodePageContent(tool, &pages);
 }

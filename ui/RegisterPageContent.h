@@ -8,7 +8,8 @@ namespace Tavrik::Ui {
 
 class RegisterPageStrip;
 
-// Builds the frames of every register page from the controls the core created.
+// Lets the register pages build their frames from the controls the core created, each page the
+// first time it is shown.
 void fillRegisterPages(RegisterPageStrip& pages, Tavrik::Tool& tool);
 
 } // namespace Tavrik::Ui

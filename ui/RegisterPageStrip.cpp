@@ -4,6 +4,7 @@
 #include "fields/RegisterPages.h"
 #include "ui/Binders.h"
 #include "ui/ControlFrame.h"
+#include "ui/LazyTabs.h"
 
 #include <QVBoxLayout>
 
@@ -36,6 +37,22 @@ void RegisterPageStrip::addToPage(int address, QWidget* widget)
 {
     QVBoxLayout* layout = m_layouts.at(size_t(address));
     layout->insertWidget(layout->count() - 1, widget);  // above the closing stretch
+}
+
+void RegisterPageStrip::setPageBuilder(std::function<void(int address)> build)
+{
+    m_lazy = new LazyTabs(this, std::move(build));
+}
+
+bool RegisterPageStrip::isPageBuilt(int address) const
+{
+    return m_lazy && m_lazy->isBuilt(address);
+}
+
+void RegisterPageStrip::buildAllPages()
+{
+    if (m_lazy)
+        m_lazy->buildAll();
 }
 
 } // namespace Tavrik::Ui
