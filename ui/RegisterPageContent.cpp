@@ -7,13 +7,21 @@
 #include "ui/PagedRegisterPages.h"
 #include "ui/RegisterPageStrip.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace Tavrik::Ui {
 
 namespace {
 
 using Controls::indexedName;
+
+// The estimate is close, not exact: a few of the widest by it include the widest in fact.
+constexpr size_t WidestPagesBuiltAtOnce = 3;
 
 // Register 0x00: the frame "Reset "; the older board writes the register from eight bit boxes.
 void fillResetPage(RegisterPageStrip& pages, const Tavrik::Tool& tool, int address)
@@ -92,9 +100,48 @@ void fillRegisterPage(RegisterPageStrip& pages, Tavrik::Tool& tool, int address)
 
 } // namespace
 
+int estimatedPageWidth(Tavrik::Tool& tool, int address, const QFontMetrics& metrics)
+{
+    using Fields::FieldCatalogue;
+    // Room a widget takes around its text: the frame and arrow of a list, the frame of a field.
+    constexpr int ListChrome = 40;
+    constexpr int FieldChrome = 14;
+    const FieldCatalogue& catalogue = tool.fields().catalogue();
+    int width = 0;
+    for (const Fields::RegisterFrame& frame : catalogue.frames()) {
+        if (frame.reg != address)
+            continue;
+        // The frame's grid: bit captions, controls and descriptions, each column as wide as its widest.
+        int captions = 0;
+        int controls = 0;
+        int descriptions = 0;
+        for (const Fields::FieldRow* field : catalogue.pageRows(frame.reg)) {
+            captions = std::max(captions, metrics.horizontalAdvance(FieldCatalogue::bitCaption(*field)));
+            descriptions = std::max(descriptions, metrics.horizontalAdvance(FieldCatalogue::description(*field)));
+            const int digits = FieldCatalogue::textLength(*field);
+            if (digits > 0)
+                controls = std::max(controls, metrics.horizontalAdvance(QString(digits, QLatin1Char('0'))) + FieldChrome);
+            for (const QString& entry : FieldCatalogue::entries(*field))
+                controls = std::max(controls, metrics.horizontalAdvance(entry) + ListChrome);
+        }
+        width = std::max(width, captions + controls + descriptions);
+        if (frame.fixedCaption)
+            width = std::max(width, metrics.horizontalAdvance(QString::fromLatin1(frame.fixedCaption)));
+    }
+    return width;
+}
+
 void fillRegisterPages(RegisterPageStrip& pages, Tavrik::Tool& tool)
 {
     pages.setPageBuilder([&pages, &tool](int address) { fillRegisterPage(pages, tool, address); });
+    // The strip is as wide as its widest page: the few pages whose texts need the most room are built
+    // now, so the window has the width it would have with every page built.
+    std::vector<std::pair<int, int>> widths;
+    for (int address = 0; address < pages.pageCount(); ++address)
+        widths.emplace_back(estimatedPageWidth(tool, address, pages.fontMetrics()), address);
+    std::sort(widths.begin(), widths.end(), std::greater<>());
+    for (size_t i = 0; i < std::min(widths.size(), WidestPagesBuiltAtOnce); ++i)
+        pages.buildPage(widths[i].second);
     // The code-page windows, created after the register pages, build their pages from this.
     new CodePageContent(tool, &pages);
 }

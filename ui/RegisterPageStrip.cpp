@@ -49,6 +49,12 @@ bool RegisterPageStrip::isPageBuilt(int address) const
     return m_lazy && m_lazy->isBuilt(address);
 }
 
+void RegisterPageStrip::buildPage(int address)
+{
+    if (m_lazy)
+        m_lazy->build(address);
+}
+
 void RegisterPageStrip::buildAllPages()
 {
     if (m_lazy)

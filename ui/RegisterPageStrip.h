@@ -35,6 +35,7 @@ public:
     // one when it first becomes current.
     void setPageBuilder(std::function<void(int address)> build);
     bool isPageBuilt(int address) const;
+    void buildPage(int address);
     void buildAllPages();
 
 private:

@@ -55,13 +55,16 @@ struct Program
 TEST(LazyPages, AHiddenRegisterPageIsBuiltWhenShownWithTheModelsCurrentValues)
 {
     Program program(Programs::g2Variant());
-    const int shown = program.pages().currentIndex();
-    EXPECT_TRUE(program.pages().isPageBuilt(shown));
+    // The page on show, the pages the start-up passed through and the few widest (which set the
+    // strip's width) are built; the others wait.
+    EXPECT_TRUE(program.pages().isPageBuilt(program.pages().currentIndex()));
+    int built = 0;
     for (int address = 0; address < program.pages().pageCount(); ++address)
-        if (address != shown)
-            EXPECT_FALSE(program.pages().isPageBuilt(address)) << address;
-    ASSERT_NE(shown, RcOscRegister);
+        built += program.pages().isPageBuilt(address) ? 1 : 0;
+    EXPECT_LE(built, 8);
+    ASSERT_FALSE(program.pages().isPageBuilt(RcOscRegister));
     EXPECT_EQ(program.widget<QLineEdit>(RcOsc), nullptr);
+    program.tool.controls().get<Controls::TabStrip>(QStringLiteral("SSTab1(2)")).setCurrent(0);
 
     // The model changes while the page has no widgets; the page shows the change when it opens.
     auto& field = program.tool.controls().get<Controls::TextField>(RcOsc);
@@ -83,7 +86,10 @@ TEST(LazyPages, AHiddenRegisterPageIsBuiltWhenShownWithTheModelsCurrentValues)
 TEST(LazyPages, TheInnerTabsOfAPagedRegisterAreBuiltOneByOne)
 {
     Program program(Programs::g2Variant());
-    program.tool.registerMap().registerList(0).userSelect(Registers::DaspRegister);
+    using Registers::RegisterMap;
+    program.tool.registerMap()
+        .registerList(RegisterMap::elementOf(Registers::DaspRegister))
+        .userSelect(RegisterMap::lineOf(Registers::DaspRegister));
     auto* strip = program.widget<QTabWidget>(Fields::PageLayout::DaspStrip);
     ASSERT_NE(strip, nullptr);
     auto* lazy = strip->findChild<Ui::LazyTabs*>(QString(), Qt::FindDirectChildrenOnly);
@@ -112,8 +118,12 @@ TEST(LazyPages, CodeWindowsAreBuiltTogetherWhenTheFirstIsShown)
         EXPECT_TRUE(program.window.codeWindow(i).isBuilt()) << i;
     auto* edit = program.widget<QLineEdit>(CodeField);
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(edit->text(), QStringLiteral("3F"));
-    EXPECT_TRUE(edit->isVisible());
+    // Showing the window refreshes its fields from the register; the widget shows what the model has.
+    auto& field = program.tool.controls().get<Controls::TextField>(CodeField);
+    EXPECT_EQ(edit->text(), field.text());
+    field.setText(QStringLiteral("17"));
+    EXPECT_EQ(edit->text(), QStringLiteral("17"));
+    EXPECT_EQ(program.window.codeWindow(0).size(), program.window.codeWindow(2).size());
 }
 
 TEST(LazyPages, WindowsHaveTheSameSizesBuiltLateOrAllAtStartUp)
@@ -133,3 +143,4 @@ TEST(LazyPages, WindowsHaveTheSameSizesBuiltLateOrAllAtStartUp)
         }
     }
 }
+
