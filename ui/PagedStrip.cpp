@@ -22,7 +22,7 @@ QTabWidget* createPagedStrip(const Controls::ControlSet& controls, const Fields:
         auto* tab = new QWidget(tabs);
         auto* layout = new QVBoxLayout(tab);
         layout->setContentsMargins(0, 0, 0, 0);
-        tabs->addTab(tab, strip.caption(i));
+        tabs->addTab(tab, QString());  // captioned by the binder, after the cheap blank insertions
     }
     bindTabWidget(strip, tabs);
     const auto fill = [&controls, &catalogue, bank, firstPage, extra, tabs](int i) {

@@ -21,7 +21,7 @@ namespace {
 using Controls::indexedName;
 
 // The estimate is close, not exact: a few of the widest by it include the widest in fact.
-constexpr size_t WidestPagesBuiltAtOnce = 3;
+constexpr size_t WidestPagesBuiltAtOnce = 4;
 
 // Register 0x00: the frame "Reset "; the older board writes the register from eight bit boxes.
 void fillResetPage(RegisterPageStrip& pages, const Tavrik::Tool& tool, int address)
@@ -103,32 +103,32 @@ void fillRegisterPage(RegisterPageStrip& pages, Tavrik::Tool& tool, int address)
 int estimatedPageWidth(Tavrik::Tool& tool, int address, const QFontMetrics& metrics)
 {
     using Fields::FieldCatalogue;
-    // Room a widget takes around its text: the frame and arrow of a list, the frame of a field.
-    constexpr int ListChrome = 40;
-    constexpr int FieldChrome = 14;
+    // Counted in characters of the font's average width (measuring every text costs more than building
+    // a page); the room a widget takes around its text in characters too.
+    constexpr qsizetype ListChrome = 6;
+    constexpr qsizetype FieldChrome = 2;
     const FieldCatalogue& catalogue = tool.fields().catalogue();
-    int width = 0;
+    qsizetype width = 0;
     for (const Fields::RegisterFrame& frame : catalogue.frames()) {
         if (frame.reg != address)
             continue;
         // The frame's grid: bit captions, controls and descriptions, each column as wide as its widest.
-        int captions = 0;
-        int controls = 0;
-        int descriptions = 0;
+        qsizetype captions = 0;
+        qsizetype controls = 0;
+        qsizetype descriptions = 0;
         for (const Fields::FieldRow* field : catalogue.pageRows(frame.reg)) {
-            captions = std::max(captions, metrics.horizontalAdvance(FieldCatalogue::bitCaption(*field)));
-            descriptions = std::max(descriptions, metrics.horizontalAdvance(FieldCatalogue::description(*field)));
-            const int digits = FieldCatalogue::textLength(*field);
-            if (digits > 0)
-                controls = std::max(controls, metrics.horizontalAdvance(QString(digits, QLatin1Char('0'))) + FieldChrome);
+            captions = std::max(captions, FieldCatalogue::bitCaption(*field).size());
+            descriptions = std::max(descriptions, FieldCatalogue::description(*field).size());
+            if (const int digits = FieldCatalogue::textLength(*field); digits > 0)
+                controls = std::max(controls, qsizetype(digits) + FieldChrome);
             for (const QString& entry : FieldCatalogue::entries(*field))
-                controls = std::max(controls, metrics.horizontalAdvance(entry) + ListChrome);
+                controls = std::max(controls, entry.size() + ListChrome);
         }
         width = std::max(width, captions + controls + descriptions);
         if (frame.fixedCaption)
-            width = std::max(width, metrics.horizontalAdvance(QString::fromLatin1(frame.fixedCaption)));
+            width = std::max(width, qsizetype(qstrlen(frame.fixedCaption)));
     }
-    return width;
+    return int(width) * metrics.averageCharWidth();
 }
 
 void fillRegisterPages(RegisterPageStrip& pages, Tavrik::Tool& tool)

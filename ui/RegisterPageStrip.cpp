@@ -19,7 +19,9 @@ RegisterPageStrip::RegisterPageStrip(Tavrik::Tool& tool, QWidget* parent) : QTab
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(6, 6, 6, 6);
         layout->addStretch(1);
-        addTab(page, strip.caption(address));
+        // The binder gives the captions: a tab bar lays out all its tabs on every insertion, cheaply
+        // while they are blank.
+        addTab(page, QString());
         m_pages.push_back(page);
         m_layouts.push_back(layout);
     }

@@ -144,3 +144,4 @@ TEST(LazyPages, WindowsHaveTheSameSizesBuiltLateOrAllAtStartUp)
     }
 }
 
+
