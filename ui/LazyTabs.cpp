@@ -1,5 +1,6 @@
 #include "ui/LazyTabs.h"
 
+#include <QEvent>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -24,8 +25,20 @@ void showNewChildren(QWidget* page)
 LazyTabs::LazyTabs(QTabWidget* tabs, Builder build)
     : QObject(tabs), m_tabs(tabs), m_build(std::move(build)), m_built(size_t(tabs->count()), false)
 {
-    connect(tabs, &QTabWidget::currentChanged, this, [this](int index) { this->build(index); });
-    this->build(tabs->currentIndex());
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_tabs->isVisible())
+            this->build(index);
+    });
+    tabs->installEventFilter(this);
+    if (tabs->isVisible())
+        this->build(tabs->currentIndex());
+}
+
+bool LazyTabs::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tabs && event->type() == QEvent::Show)
+        build(m_tabs->currentIndex());
+    return QObject::eventFilter(watched, event);
 }
 
 bool LazyTabs::isBuilt(int index) const

@@ -19,9 +19,9 @@ RegisterPageStrip::RegisterPageStrip(Tavrik::Tool& tool, QWidget* parent) : QTab
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(6, 6, 6, 6);
         layout->addStretch(1);
-        // The binder gives the captions: a tab bar lays out all its tabs on every insertion, cheaply
-        // while they are blank.
-        addTab(page, QString());
+        // A tab bar lays out its shown tabs on every insertion: each tab goes in hidden and blank, and
+        // the binder captions the tabs and shows those the strip shows.
+        setTabVisible(addTab(page, QString()), false);
         m_pages.push_back(page);
         m_layouts.push_back(layout);
     }

@@ -50,21 +50,29 @@ struct Program
     Ui::MainWindow window;
 };
 
+// The newer board's main strip shows the register pages.
+void showRegisterPages(Program& program)
+{
+    program.tool.controls().get<Controls::TabStrip>(QStringLiteral("SSTab1(2)")).setCurrent(0);
+}
+
 } // namespace
 
 TEST(LazyPages, AHiddenRegisterPageIsBuiltWhenShownWithTheModelsCurrentValues)
 {
     Program program(Programs::g2Variant());
-    // The page on show, the pages the start-up passed through and the few widest (which set the
-    // strip's width) are built; the others wait.
-    EXPECT_TRUE(program.pages().isPageBuilt(program.pages().currentIndex()));
+    // The newer board opens on "Quick Config": of the register pages only the few widest (which set
+    // the strip's width) are built; the others wait, the current one too.
     int built = 0;
     for (int address = 0; address < program.pages().pageCount(); ++address)
         built += program.pages().isPageBuilt(address) ? 1 : 0;
-    EXPECT_LE(built, 8);
+    EXPECT_LE(built, 4);
+    const int current = program.pages().currentIndex();
     ASSERT_FALSE(program.pages().isPageBuilt(RcOscRegister));
     EXPECT_EQ(program.widget<QLineEdit>(RcOsc), nullptr);
-    program.tool.controls().get<Controls::TabStrip>(QStringLiteral("SSTab1(2)")).setCurrent(0);
+    showRegisterPages(program);
+    EXPECT_TRUE(program.pages().isPageBuilt(current));
+    EXPECT_FALSE(program.pages().isPageBuilt(RcOscRegister));
 
     // The model changes while the page has no widgets; the page shows the change when it opens.
     auto& field = program.tool.controls().get<Controls::TextField>(RcOsc);
@@ -86,6 +94,7 @@ TEST(LazyPages, AHiddenRegisterPageIsBuiltWhenShownWithTheModelsCurrentValues)
 TEST(LazyPages, TheInnerTabsOfAPagedRegisterAreBuiltOneByOne)
 {
     Program program(Programs::g2Variant());
+    showRegisterPages(program);
     using Registers::RegisterMap;
     program.tool.registerMap()
         .registerList(RegisterMap::elementOf(Registers::DaspRegister))
