@@ -1,62 +1,139 @@
-// Start-up of Tavrik-G2 to its first shown window, and its peak memory, over a few runs.
-#include <QCoreApplication>
+// Start-up of Tavrik-G2 to its first shown window, and its peak memory, against an empty QMainWindow
+// started the same way in the same run (the runs of the two alternate).
+#include <QByteArray>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QString>
 
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Launch
+{
+    bool ok = false;
+    long wallMs = 0;     // from the launch to the report, process start included
+    long insideMs = 0;   // as the program counts it from its main
+    long peakKb = 0;     // the child's own peak resident memory
+};
+
+// Starts `program` with the start-up report on, reads its report and reaps it.
+Launch launch(const char* program)
+{
+    Launch result;
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return result;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    char* argv[] = {const_cast<char*>(program), nullptr};
+    QElapsedTimer clock;
+    clock.start();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    if (spawned != 0) {
+        close(pipeFds[0]);
+        return result;
+    }
+    QByteArray report;
+    char buffer[4096];
+    bool seen = false;
+    for (ssize_t n = 0; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+        report.append(buffer, n);
+        if (!seen && report.contains("first-window-ms") && report.indexOf('\n', report.indexOf("first-window-ms")) > 0) {
+            seen = true;
+            result.wallMs = long(clock.elapsed());
+        }
+    }
+    close(pipeFds[0]);
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed: %s\n", program, report.constData());
+        return result;
+    }
+    const auto match = QRegularExpression("first-window-ms (\\d+)").match(QString::fromLocal8Bit(report));
+    if (!seen || !match.hasMatch())
+        return result;
+    result.insideMs = match.captured(1).toLong();
+    result.peakKb = usage.ru_maxrss;
+    result.ok = true;
+    return result;
+}
+
+struct Spread
+{
+    double median;
+    double min;
+    double max;
+};
+
+Spread spread(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 2], values.front(), values.back()};
+}
+
+void printFigure(const char* name, const Spread& s, double limit, size_t runs)
+{
+    std::printf("figure %s %.2f x target <= %.1f %s min %.2f max %.2f runs %zu\n", name, s.median, limit,
+                s.median <= limit ? "pass" : "FAIL", s.min, s.max, runs);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    const QString program = QStringLiteral(TAVRIK_G2_PATH);
-    std::vector<long> firstWindow;
-    std::vector<long> wallTimes;
-    long peakKb = 0;
-    for (int run = 0; run < 5; ++run) {
-        QProcess process;
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert("TAVRIK_STARTUP_REPORT", "quit");
-        env.insert("TAVRIK_PORTS", "");
-        if (!env.contains("DISPLAY"))
-            env.insert("QT_QPA_PLATFORM", "offscreen");
-        process.setProcessEnvironment(env);
-        QElapsedTimer clock;
-        clock.start();
-        process.setReadChannel(QProcess::StandardError);
-        process.start(program, {});
-        // From the launch to the window's report, as the user sees it (process start included).
-        QByteArray report;
-        while (!report.contains("first-window-ms") && process.waitForReadyRead(30000))
-            report += process.readAllStandardError();
-        wallTimes.push_back(long(clock.elapsed()));
-        if (!process.waitForFinished(30000)) {
-            std::fprintf(stderr, "Tavrik-G2 did not finish\n");
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    setenv("TAVRIK_STARTUP_REPORT", "quit", 1);
+    setenv("TAVRIK_PORTS", "", 1);
+    if (!getenv("DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    const char* program = TAVRIK_G2_PATH;
+    const char* bare = BARE_WINDOW_PATH;
+    // One round of each first, so both start from warm caches.
+    launch(program);
+    launch(bare);
+    std::vector<double> wall, inside, peak, bareWall, bareInside, barePeak, timeRatio, memoryRatio;
+    for (int run = 0; run < runs; ++run) {
+        const Launch tool = launch(program);
+        const Launch empty = launch(bare);
+        if (!tool.ok || !empty.ok) {
+            std::fprintf(stderr, "no start-up report\n");
             return 1;
         }
-        report += process.readAllStandardError();
-        const auto match = QRegularExpression("first-window-ms (\\d+)").match(QString::fromLocal8Bit(report));
-        if (match.hasMatch())
-            firstWindow.push_back(match.captured(1).toLong());
-        rusage usage{};
-        getrusage(RUSAGE_CHILDREN, &usage);
-        peakKb = std::max(peakKb, usage.ru_maxrss);
+        wall.push_back(double(tool.wallMs));
+        inside.push_back(double(tool.insideMs));
+        peak.push_back(double(tool.peakKb) / 1024.0);
+        bareWall.push_back(double(empty.wallMs));
+        bareInside.push_back(double(empty.insideMs));
+        barePeak.push_back(double(empty.peakKb) / 1024.0);
+        timeRatio.push_back(double(tool.wallMs) / double(std::max(1L, empty.wallMs)));
+        memoryRatio.push_back(double(tool.peakKb) / double(std::max(1L, empty.peakKb)));
     }
-    if (firstWindow.empty()) {
-        std::fprintf(stderr, "no start-up report\n");
-        return 1;
-    }
-    std::sort(firstWindow.begin(), firstWindow.end());
-    std::sort(wallTimes.begin(), wallTimes.end());
-    std::printf("Tavrik-G2 start-up to first shown window: median %ld ms from launch (%ld ms inside main) over %zu runs "
+    std::printf("Tavrik-G2 start-up to first shown window: median %.0f ms from launch (%.0f ms inside main) over %d runs "
                 "(target <= 300 ms); peak memory %.1f MiB\n",
-                wallTimes[wallTimes.size() / 2], firstWindow[firstWindow.size() / 2], firstWindow.size(),
-                double(peakKb) / 1024.0);
+                spread(wall).median, spread(inside).median, runs, spread(peak).median);
+    std::printf("Bare QMainWindow start-up to first shown window: median %.0f ms from launch (%.0f ms inside main) over "
+                "%d runs; peak memory %.1f MiB\n",
+                spread(bareWall).median, spread(bareInside).median, runs, spread(barePeak).median);
+    printFigure("startup_window_over_bare", spread(timeRatio), 1.5, timeRatio.size());
+    printFigure("peak_memory_over_bare", spread(memoryRatio), 1.3, memoryRatio.size());
     return 0;
 }

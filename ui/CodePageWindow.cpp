@@ -38,16 +38,8 @@ CodePageWindow::CodePageWindow(Controls::Label& window, const QString& caption, 
 {
     setObjectName(window.name());
     setWindowTitle(caption);
-    // The owner's register pages know the pages of each window; an owner without them gets one empty page.
-    const auto* content = owner ? owner->findChild<CodePageContent*>() : nullptr;
-    m_pages = content ? content->createPages(window.name(), this) : nullptr;
-    if (!m_pages) {
-        m_pages = new QTabWidget(this);
-        m_pages->addTab(new QWidget(m_pages), caption);
-    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pages);
 
     m_observer = window.addObserver([this] { sync(); });
     sync();
@@ -56,6 +48,20 @@ CodePageWindow::CodePageWindow(Controls::Label& window, const QString& caption, 
 CodePageWindow::~CodePageWindow()
 {
     m_window.removeObserver(m_observer);
+}
+
+void CodePageWindow::build()
+{
+    if (m_pages)
+        return;
+    // The owner's register pages know the pages of each window; an owner without them gets one empty page.
+    const auto* content = m_owner ? m_owner->findChild<CodePageContent*>() : nullptr;
+    m_pages = content ? content->createPages(m_window.name(), this) : nullptr;
+    if (!m_pages) {
+        m_pages = new QTabWidget(this);
+        m_pages->addTab(new QWidget(m_pages), windowTitle());
+    }
+    layout()->addWidget(m_pages);
 }
 
 void CodePageWindow::place()
@@ -77,6 +83,10 @@ void CodePageWindow::sync()
     if (shown == isVisible())
         return;
     if (shown) {
+        if (!m_pages) {
+            emit aboutToShowFirst();
+            build();
+        }
         place();
         show();
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 // A code-page window (Form4, Form5, Form6): a tool window owned by the main window, with a title
-// bar to move and close it, shown and hidden with its window control.
+// bar to move and close it, shown and hidden with its window control; its pages are built the
+// first time it is shown.
 #include <QWidget>
 
 class QTabWidget;
@@ -41,8 +42,15 @@ public:
     void sync();
     // Moves the window to its place by the owner.
     void place();
-    // The window's tab strip, one tab per page of its register.
+    // Builds the window's pages now, unless they are there.
+    void build();
+    bool isBuilt() const { return m_pages != nullptr; }
+    // The window's tab strip, one tab per page of its register; nullptr until built.
     QTabWidget* pages() const { return m_pages; }
+
+signals:
+    // The window is about to be shown for the first time: its owner may build and size it first.
+    void aboutToShowFirst();
 
 protected:
     // The title bar's close hides the window: the control hears of it, so the core knows it is hidden.

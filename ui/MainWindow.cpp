@@ -6,6 +6,7 @@
 #include "ui/BinderSupport.h"
 #include "ui/Binders.h"
 #include "ui/CodePageWindow.h"
+#include "ui/LazyTabs.h"
 #include "ui/ProgressWindow.h"
 #include "ui/QtShell.h"
 #include "ui/QuickConfigPage.h"
@@ -49,11 +50,32 @@ MainWindow::MainWindow(Tavrik::Tool& tool) : m_tool(tool)
     // board shows all three at once, cascaded beside the main window, and lets them take input.
     const bool g1 = tool.variant().isG1();
     const int count = int(m_codeWindows.size());
-    for (int i = 0; i < count; ++i)
-        m_codeWindows[size_t(i)] = new CodePageWindow(tool.registerPages().codeWindow(i),
-                                                      QString::fromLatin1(CodeCaptions[size_t(i)]), this, g1,
-                                                      CodePageWindow::Placement{g1, i, count});
+    for (int i = 0; i < count; ++i) {
+        auto* window = new CodePageWindow(tool.registerPages().codeWindow(i),
+                                          QString::fromLatin1(CodeCaptions[size_t(i)]), this, g1,
+                                          CodePageWindow::Placement{g1, i, count});
+        // The three share one size, so the first one shown builds all three.
+        connect(window, &CodePageWindow::aboutToShowFirst, this, &MainWindow::buildCodeWindows);
+        m_codeWindows[size_t(i)] = window;
+    }
     setFixedSize(sizeHint());
+}
+
+void MainWindow::buildAllPages()
+{
+    buildCodeWindows();
+    LazyTabs::buildAllBelow(this);
+}
+
+void MainWindow::buildCodeWindows()
+{
+    if (m_codeWindowsBuilt)
+        return;
+    m_codeWindowsBuilt = true;
+    for (CodePageWindow* window : m_codeWindows)
+        window->build();
+    if (m_placed)
+        sizeCodeWindows();
 }
 
 QWidget* MainWindow::buildPages()
@@ -124,7 +146,8 @@ void MainWindow::showEvent(QShowEvent* event)
         m_placed = true;
         // The lists hold their entries by now, so the sizes fit the texts.
         setFixedSize(freshSizeHint(this));
-        sizeCodeWindows();
+        if (m_codeWindowsBuilt)
+            sizeCodeWindows();
         centerOnScreen(this);
     }
     QMainWindow::showEvent(event);

@@ -33,6 +33,9 @@ public:
     QuickConfigPage* quickConfigPage() const { return m_quickConfigPage; }
     ProgressWindow& progressWindow() const { return *m_progress; }
     CodePageWindow& codeWindow(int index) const { return *m_codeWindows.at(size_t(index)); }
+    // The register pages, their inner tabs and the code-page windows are built the first time they
+    // are shown; this builds every one of them now (for the tests and the page tour).
+    void buildAllPages();
 
 protected:
     // "Exit" and the title-bar button: the window closes only when the tool lets the program end.
@@ -43,6 +46,7 @@ protected:
 private:
     void buildMenus();
     QWidget* buildPages();
+    void buildCodeWindows();
     void sizeCodeWindows();
     void syncCodeWindows();
 
@@ -52,6 +56,7 @@ private:
     ProgressWindow* m_progress = nullptr;
     std::array<CodePageWindow*, 3> m_codeWindows{};
     bool m_placed = false;
+    bool m_codeWindowsBuilt = false;
 };
 
 } // namespace Tavrik::Ui

@@ -43,6 +43,8 @@ PageTour::PageTour(Tavrik::Tool& tool, MainWindow& window, QString directory)
 
 bool PageTour::run()
 {
+    // Every page in the pictures, those the user has not opened yet included.
+    m_window.buildAllPages();
     waitForWindowManager();
     saveScreen(QStringLiteral("screen-start"));
     reportGeometry();

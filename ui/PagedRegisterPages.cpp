@@ -48,7 +48,7 @@ QWidget* createPageButtons(Tavrik::Tool& tool, const PagedPage& paged, QWidget* 
 
 } // namespace
 
-void fillPagedRegisterPages(RegisterPageStrip& pages, Tavrik::Tool& tool)
+void fillPagedRegisterPage(RegisterPageStrip& pages, Tavrik::Tool& tool, int address)
 {
     using Fields::FieldBank;
     const PagedPage paged[] = {
@@ -57,10 +57,14 @@ void fillPagedRegisterPages(RegisterPageStrip& pages, Tavrik::Tool& tool)
     };
     const auto& controls = tool.controls();
     for (const PagedPage& page : paged) {
+        if (page.reg != address)
+            continue;
         auto* area = new QWidget(pages.page(page.reg));
         auto* layout = new QVBoxLayout(area);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(createPagedStrip(controls, tool.fields().catalogue(), page.strip, page.bank, 0, area), 1);
+        layout->addWidget(createPagedStrip(controls, tool.fields().catalogue(), page.strip, page.bank, 0, area,
+                                                   {}, TabBuild::WhenShown),
+                          1);
         layout->addWidget(createPageButtons(tool, page, area));
         pages.addToPage(page.reg, area);
     }

@@ -9,6 +9,7 @@ namespace Tavrik::Ui {
 
 class RegisterPageStrip;
 
-void fillPagedRegisterPages(RegisterPageStrip& pages, Tavrik::Tool& tool);
+// Fills the page `address` when it is one of the two (the inner tabs each the first time they are shown).
+void fillPagedRegisterPage(RegisterPageStrip& pages, Tavrik::Tool& tool, int address);
 
 } // namespace Tavrik::Ui

@@ -7,7 +7,12 @@
 #include "ui/PagedRegisterPages.h"
 #include "ui/RegisterPageStrip.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace Tavrik::Ui {
 
@@ -15,9 +20,14 @@ namespace {
 
 using Controls::indexedName;
 
+// The estimate is close, not exact: a few of the widest by it include the widest in fact.
+constexpr size_t WidestPagesBuiltAtOnce = 4;
+
 // Register 0x00: the frame "Reset "; the older board writes the register from eight bit boxes.
-void fillResetPage(RegisterPageStrip& pages, const Tavrik::Tool& tool)
+void fillResetPage(RegisterPageStrip& pages, const Tavrik::Tool& tool, int address)
 {
+    if (address != 0x00)
+        return;
     ControlFrame* frame = pages.addFrame(0x00, QStringLiteral("Reset "));
     if (!tool.variant().isG1())
         return;
@@ -31,8 +41,10 @@ void fillResetPage(RegisterPageStrip& pages, const Tavrik::Tool& tool)
 }
 
 // Register 0x01: the frame "Data rate setting" with the four presets and their "Load" button.
-void fillDataRatePage(RegisterPageStrip& pages)
+void fillDataRatePage(RegisterPageStrip& pages, int address)
 {
+    if (address != 0x01)
+        return;
     ControlFrame* frame = pages.addFrame(0x01, QStringLiteral("Data rate setting"));
     for (int option = 0; option < 4; ++option)
         frame->add(indexedName(QStringLiteral("Option_IFDatarate"), option), 0, option);
@@ -41,10 +53,12 @@ void fillDataRatePage(RegisterPageStrip& pages)
 }
 
 // The frames of the field editor: one row per field, bit caption, control, description.
-void fillFieldPages(RegisterPageStrip& pages, Tavrik::Tool& tool)
+void fillFieldPages(RegisterPageStrip& pages, Tavrik::Tool& tool, int address)
 {
     const Fields::FieldCatalogue& catalogue = tool.fields().catalogue();
     for (const Fields::RegisterFrame& frame : catalogue.frames()) {
+        if (frame.reg != address)
+            continue;
         ControlFrame* box = pages.addFrame(frame.reg, QString::fromLatin1(frame.caption));
         int row = 0;
         for (const Fields::FieldRow* field : catalogue.pageRows(frame.reg)) {
@@ -62,7 +76,7 @@ void fillFieldPages(RegisterPageStrip& pages, Tavrik::Tool& tool)
 }
 
 // Pages whose frames hold the FIFO data and the multi-byte blocks rather than bit fields.
-void fillBlockPages(RegisterPageStrip& pages)
+void fillBlockPages(RegisterPageStrip& pages, int address)
 {
     const struct
     {
@@ -70,18 +84,64 @@ void fillBlockPages(RegisterPageStrip& pages)
         const char* caption;
     } frames[] = {{0x05, "FIFO DATA"}, {0x06, "ID Data"}, {0x36, "Key Data"}, {0x3D, "FCB"}};
     for (const auto& frame : frames)
-        pages.addFrame(frame.reg, QString::fromLatin1(frame.caption));
+        if (frame.reg == address)
+            pages.addFrame(frame.reg, QString::fromLatin1(frame.caption));
+}
+
+// The frames of one register page, in the order they stack.
+void fillRegisterPage(RegisterPageStrip& pages, Tavrik::Tool& tool, int address)
+{
+    fillResetPage(pages, tool, address);
+    fillBlockPages(pages, address);
+    fillFieldPages(pages, tool, address);
+    fillDataRatePage(pages, address);
+    fillPagedRegisterPage(pages, tool, address);
 }
 
 } // namespace
 
+int estimatedPageWidth(Tavrik::Tool& tool, int address, const QFontMetrics& metrics)
+{
+    using Fields::FieldCatalogue;
+    // Counted in characters of the font's average width (measuring every text costs more than building
+    // a page); the room a widget takes around its text in characters too.
+    constexpr qsizetype ListChrome = 6;
+    constexpr qsizetype FieldChrome = 2;
+    const FieldCatalogue& catalogue = tool.fields().catalogue();
+    qsizetype width = 0;
+    for (const Fields::RegisterFrame& frame : catalogue.frames()) {
+        if (frame.reg != address)
+            continue;
+        // The frame's grid: bit captions, controls and descriptions, each column as wide as its widest.
+        qsizetype captions = 0;
+        qsizetype controls = 0;
+        qsizetype descriptions = 0;
+        for (const Fields::FieldRow* field : catalogue.pageRows(frame.reg)) {
+            captions = std::max(captions, FieldCatalogue::bitCaption(*field).size());
+            descriptions = std::max(descriptions, FieldCatalogue::description(*field).size());
+            if (const int digits = FieldCatalogue::textLength(*field); digits > 0)
+                controls = std::max(controls, qsizetype(digits) + FieldChrome);
+            for (const QString& entry : FieldCatalogue::entries(*field))
+                controls = std::max(controls, entry.size() + ListChrome);
+        }
+        width = std::max(width, captions + controls + descriptions);
+        if (frame.fixedCaption)
+            width = std::max(width, qsizetype(qstrlen(frame.fixedCaption)));
+    }
+    return int(width) * metrics.averageCharWidth();
+}
+
 void fillRegisterPages(RegisterPageStrip& pages, Tavrik::Tool& tool)
 {
-    fillResetPage(pages, tool);
-    fillBlockPages(pages);
-    fillFieldPages(pages, tool);
-    fillDataRatePage(pages);
-    fillPagedRegisterPages(pages, tool);
+    pages.setPageBuilder([&pages, &tool](int address) { fillRegisterPage(pages, tool, address); });
+    // The strip is as wide as its widest page: the few pages whose texts need the most room are built
+    // now, so the window has the width it would have with every page built.
+    std::vector<std::pair<int, int>> widths;
+    for (int address = 0; address < pages.pageCount(); ++address)
+        widths.emplace_back(estimatedPageWidth(tool, address, pages.fontMetrics()), address);
+    std::sort(widths.begin(), widths.end(), std::greater<>());
+    for (size_t i = 0; i < std::min(widths.size(), WidestPagesBuiltAtOnce); ++i)
+        pages.buildPage(widths[i].second);
     // The code-page windows, created after the register pages, build their pages from this.
     new CodePageContent(tool, &pages);
 }

@@ -4,6 +4,7 @@
 #include "fields/RegisterPages.h"
 #include "ui/Binders.h"
 #include "ui/ControlFrame.h"
+#include "ui/LazyTabs.h"
 
 #include <QVBoxLayout>
 
@@ -18,7 +19,9 @@ RegisterPageStrip::RegisterPageStrip(Tavrik::Tool& tool, QWidget* parent) : QTab
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(6, 6, 6, 6);
         layout->addStretch(1);
-        addTab(page, strip.caption(address));
+        // A tab bar lays out its shown tabs on every insertion: each tab goes in hidden and blank, and
+        // the binder captions the tabs and shows those the strip shows.
+        setTabVisible(addTab(page, QString()), false);
         m_pages.push_back(page);
         m_layouts.push_back(layout);
     }
@@ -36,6 +39,28 @@ void RegisterPageStrip::addToPage(int address, QWidget* widget)
 {
     QVBoxLayout* layout = m_layouts.at(size_t(address));
     layout->insertWidget(layout->count() - 1, widget);  // above the closing stretch
+}
+
+void RegisterPageStrip::setPageBuilder(std::function<void(int address)> build)
+{
+    m_lazy = new LazyTabs(this, std::move(build));
+}
+
+bool RegisterPageStrip::isPageBuilt(int address) const
+{
+    return m_lazy && m_lazy->isBuilt(address);
+}
+
+void RegisterPageStrip::buildPage(int address)
+{
+    if (m_lazy)
+        m_lazy->build(address);
+}
+
+void RegisterPageStrip::buildAllPages()
+{
+    if (m_lazy)
+        m_lazy->buildAll();
 }
 
 } // namespace Tavrik::Ui

@@ -1,7 +1,9 @@
 #pragma once
-// The register page strip: one tab per register, each page holding that register's frames.
+// The register page strip: one tab per register, each page holding that register's frames, built the
+// first time the page is shown.
 #include <QTabWidget>
 
+#include <functional>
 #include <vector>
 
 class QVBoxLayout;
@@ -13,6 +15,7 @@ class Tool;
 namespace Tavrik::Ui {
 
 class ControlFrame;
+class LazyTabs;
 
 class RegisterPageStrip : public QTabWidget
 {
@@ -28,11 +31,18 @@ public:
     ControlFrame* addFrame(int address, const QString& title);
     // Adds any widget below the page's other frames.
     void addToPage(int address, QWidget* widget);
+    // What fills a page (with addFrame and addToPage); the current page is filled at once, each other
+    // one when it first becomes current.
+    void setPageBuilder(std::function<void(int address)> build);
+    bool isPageBuilt(int address) const;
+    void buildPage(int address);
+    void buildAllPages();
 
 private:
     Tavrik::Tool& m_tool;
     std::vector<QWidget*> m_pages;
     std::vector<QVBoxLayout*> m_layouts;
+    LazyTabs* m_lazy = nullptr;
 };
 
 } // namespace Tavrik::Ui

@@ -19,13 +19,14 @@ using namespace Tavrik;
 
 namespace {
 
-// A started tool with its main window and its About dialog.
+// A started tool with its main window, every page of it built, and its About dialog.
 struct Program
 {
     explicit Program(const App::Variant& variant)
         : tool(variant, shell, Link::PortDirectory({})), window(tool), about(tool, &window)
     {
         tool.startUp(QStringLiteral("/opt"));
+        window.buildAllPages();
     }
 
     App::ScriptedShell shell;
