@@ -34,11 +34,12 @@ int main(int argc, char** argv)
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    tool.controls().get<Controls::Button>("Cmd_AutoScan(0)").click();
-    if (!tool.connection().F_OpenCommport) {
-        std::fprintf(stderr, "no board found\n");
+    // Connected as the port scan would leave it (the scan's message boxes would wait for a user).
+    if (!tool.link().open()) {
+        std::fprintf(stderr, "the virtual board's port did not open\n");
         return 1;
     }
+    tool.connection().F_OpenCommport = true;
     std::vector<double> ratios;
     std::vector<double> settledRatios;
     int frames = 0;
