@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -114,6 +115,11 @@ bool SerialLink::Getdata()
 void SerialLink::drainInput()
 {
     if (!m_port.isOpen())
+        return;
+    // The flush of the driver's queue costs tens of microseconds on every frame: skip it when
+    // neither the port's buffer nor the driver holds a byte.
+    int queued = 0;
+    if (m_port.bytesAvailable() == 0 && ::ioctl(int(m_port.handle()), FIONREAD, &queued) == 0 && queued == 0)
         return;
     m_port.readAll();
     m_port.clear(QSerialPort::Input);

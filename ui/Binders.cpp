@@ -1,6 +1,7 @@
 #include "ui/Binders.h"
 
 #include "ui/BinderSupport.h"
+#include "ui/UpdateCoalescer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,19 +29,147 @@ using Controls::Changed;
 
 namespace Detail {
 
-Binding observe(Controls::Control& control, QWidget* widget, std::function<void()> refresh, ApplyNotice apply)
+namespace {
+
+bool isState(const Controls::Notice& notice)
+{
+    return notice.what == Changed::Enabled || notice.what == Changed::Visible;
+}
+
+// The changes of one coalesced binding waiting for the next flush: one per kind and place, and a
+// whole new text makes the appended pieces before and after it needless.
+struct PendingNotices
+{
+    std::vector<Controls::Notice> notices;
+    bool posted = false;
+
+    bool has(Changed what) const
+    {
+        return std::any_of(notices.begin(), notices.end(), [what](const auto& n) { return n.what == what; });
+    }
+    void add(const Controls::Notice& notice)
+    {
+        // A later append that dropped old lines moves the text under the first one's position: the
+        // whole text is taken at the flush instead.
+        if (notice.what == Changed::TextAppended && notice.dropped > 0 && has(Changed::TextAppended)) {
+            add(Controls::Notice{Changed::Text, notice.index, notice.origin});
+            return;
+        }
+        if (notice.what == Changed::Text)
+            std::erase_if(notices, [](const auto& n) { return n.what == Changed::TextAppended; });
+        // The first pending append covers the text up to the end, later appends included.
+        if (notice.what == Changed::TextAppended && (has(Changed::Text) || has(Changed::TextAppended)))
+            return;
+        const bool known = std::any_of(notices.begin(), notices.end(), [&notice](const auto& n) {
+            return n.what == notice.what && n.index == notice.index;
+        });
+        if (!known)
+            notices.push_back(notice);
+    }
+};
+
+// The changes of an in-order binding waiting for the next flush.
+struct PendingSteps
+{
+    std::vector<NoticeStep> steps;
+    bool posted = false;
+    bool refresh = false;  // a change without a step: the whole refresh follows
+    bool state = false;
+};
+
+} // namespace
+
+Binding observe(Controls::Control& control, QWidget* widget, std::function<void()> refresh, ApplyNotice apply,
+                Delivery delivery)
 {
     auto updating = std::make_shared<bool>(false);
     auto whole = [updating, refresh] {
         UpdateGuard guard(*updating);
         refresh();
     };
-    const int id = control.addObserver([&control, widget, updating, refresh, apply](const Controls::Notice& notice) {
-        UpdateGuard guard(*updating);
-        if (notice.what == Controls::Changed::Enabled || notice.what == Controls::Changed::Visible)
+    auto applyNow = [&control, widget, refresh, apply](const Controls::Notice& notice) {
+        if (isState(notice))
             applyState(control, widget);
         else if (!apply || !apply(notice))
             refresh();
+    };
+    int id = 0;
+    if (delivery == Delivery::Now) {
+        id = control.addObserver([updating, applyNow](const Controls::Notice& notice) {
+            UpdateGuard guard(*updating);
+            applyNow(notice);
+        });
+    } else {
+        auto pending = std::make_shared<PendingNotices>();
+        auto flush = [&control, widget, updating, pending, refresh, apply] {
+            pending->posted = false;
+            const std::vector<Controls::Notice> notices = std::move(pending->notices);
+            pending->notices.clear();
+            UpdateGuard guard(*updating);
+            bool refreshed = false;  // the whole refresh covers every other change
+            for (const Controls::Notice& notice : notices) {
+                if (isState(notice)) {
+                    applyState(control, widget);
+                } else if (!refreshed && (!apply || !apply(notice))) {
+                    refresh();
+                    refreshed = true;
+                }
+            }
+        };
+        id = control.addObserver([widget, pending, flush](const Controls::Notice& notice) {
+            pending->add(notice);
+            if (!pending->posted) {
+                pending->posted = true;
+                UpdateCoalescer::instance().post(widget, flush);
+            }
+        });
+    }
+    QObject::connect(widget, &QObject::destroyed, [&control, id] { control.removeObserver(id); });
+    whole();
+    return {updating, whole};
+}
+
+Binding observeInOrder(Controls::Control& control, QWidget* widget, std::function<void()> refresh,
+                       CaptureNotice capture, std::function<bool()> settle)
+{
+    auto updating = std::make_shared<bool>(false);
+    auto whole = [updating, refresh] {
+        UpdateGuard guard(*updating);
+        refresh();
+    };
+    auto pending = std::make_shared<PendingSteps>();
+    auto flush = [&control, widget, updating, pending, refresh, settle] {
+        PendingSteps due = std::move(*pending);
+        *pending = PendingSteps();
+        UpdateGuard guard(*updating);
+        bool whole = due.refresh;
+        for (const NoticeStep& step : due.steps) {
+            if (whole || !step()) {
+                whole = true;
+                break;
+            }
+        }
+        if (whole || !settle())
+            refresh();
+        if (due.state)
+            applyState(control, widget);
+    };
+    const int id = control.addObserver([widget, pending, capture, flush](const Controls::Notice& notice) {
+        if (isState(notice)) {
+            pending->state = true;
+        } else if (!pending->refresh) {
+            NoticeStep step = capture(notice);
+            if (step)
+                pending->steps.push_back(std::move(step));
+            else {
+                pending->refresh = true;
+                pending->steps.clear();
+            }
+        }
+        if (!pending->posted) {
+            pending->posted = true;
+            UpdateCoalescer::instance().post(widget, flush);
+        }
     });
     QObject::connect(widget, &QObject::destroyed, [&control, id] { control.removeObserver(id); });
     whole();
@@ -155,7 +284,8 @@ void bindLabel(Controls::Label& label, QLabel* widget)
             else
                 return false;
             return true;
-        });
+        },
+        Detail::Delivery::Coalesced);
 }
 
 void bindGroupBox(Controls::Label& frame, QGroupBox* widget)
@@ -319,7 +449,8 @@ void bindLineEdit(Controls::TextField& text, QLineEdit* widget)
             else
                 return false;
             return true;
-        });
+        },
+        Detail::Delivery::Coalesced);
     widget->installEventFilter(new KeyFilterHook(text, widget));
     QObject::connect(widget, &QLineEdit::textEdited, [&text, binding, setText](const QString& value) {
         if (*binding.updating)
@@ -408,7 +539,8 @@ void bindTextBox(Controls::TextField& text, QPlainTextEdit* widget)
             default:
                 return false;
             }
-        });
+        },
+        Detail::Delivery::Coalesced);
 }
 
 void bindStatusBar(Controls::StatusBar& status, QStatusBar* widget)
@@ -416,7 +548,7 @@ void bindStatusBar(Controls::StatusBar& status, QStatusBar* widget)
     auto* panel = new QLabel(widget);
     panel->setObjectName(status.name() + QStringLiteral(".Panel1"));
     widget->addWidget(panel, 1);
-    observe(status, widget, [&status, panel] { panel->setText(status.text()); });
+    observe(status, widget, [&status, panel] { panel->setText(status.text()); }, {}, Detail::Delivery::Coalesced);
 }
 
 void bindProgressBar(Controls::ProgressBar& bar, QProgressBar* widget)
@@ -433,7 +565,8 @@ void bindProgressBar(Controls::ProgressBar& bar, QProgressBar* widget)
                 return false;
             widget->setValue(bar.value());
             return true;
-        });
+        },
+        Detail::Delivery::Coalesced);
 }
 
 } // namespace Tavrik::Ui

@@ -158,7 +158,7 @@ void bindListBox(Controls::ListBox& list, QListWidget* widget, bool itemColors)
             widget->setCurrentRow(row);
         }
     };
-    auto binding = observe(
+    auto binding = Detail::observeInOrder(
         list, widget,
         [&list, widget, delegate, paintItem, showSelection] {
             delegate->setTabStops(list.tabStops());
@@ -169,46 +169,72 @@ void bindListBox(Controls::ListBox& list, QListWidget* widget, bool itemColors)
             applyState(list, widget);
             widget->viewport()->update();
         },
-        [&list, widget, delegate, paint, paintItem, showSelection](const Controls::Notice& notice) {
+        // Each step takes the line's text and colours as they were when it changed, so the queue
+        // replays the changes in order whatever the model did after them.
+        [&list, widget, delegate](const Controls::Notice& notice) -> Detail::NoticeStep {
             const int row = notice.index;
             switch (notice.what) {
             case Changed::LineInserted: {
-                if (row < 0 || row > widget->count() || widget->count() + 1 != list.count())
-                    return false;
-                // Painted before it goes in: one insertion and no data change after it.
-                auto* item = new QListWidgetItem(list.line(row));
-                paint(item, row);
-                widget->insertItem(row, item);
-                break;
+                if (row < 0 || row >= list.count())
+                    return {};
+                const QColor text = Detail::rgbColor(list.textColor());
+                const uint fill = uint(list.itemColor(row));
+                return [widget, row, line = list.line(row), text, fill] {
+                    if (row > widget->count())
+                        return false;
+                    // Painted before it goes in: one insertion and no data change after it.
+                    auto* item = new QListWidgetItem(line);
+                    setItemData(item, Qt::ForegroundRole, text);
+                    setItemData(item, ListBoxDelegate::ItemColorRole, fill);
+                    widget->insertItem(row, item);
+                    return true;
+                };
             }
             case Changed::LineRemoved:
-                if (row < 0 || row >= widget->count() || widget->count() - 1 != list.count())
-                    return false;
-                delete widget->takeItem(row);
-                break;
+                return [widget, row] {
+                    if (row < 0 || row >= widget->count())
+                        return false;
+                    delete widget->takeItem(row);
+                    return true;
+                };
             case Changed::LinesCleared:
-                widget->clear();
-                break;
-            case Changed::ItemColor:
-                if (row < 0 || row >= widget->count())
-                    return false;
-                paintItem(row);
-                widget->viewport()->update();
-                return true;
-            case Changed::Color:
-                for (int i = 0; i < widget->count(); ++i)
-                    paintItem(i);
-                widget->viewport()->update();
-                return true;
-            case Changed::TabStops:
-                delegate->setTabStops(list.tabStops());
-                widget->viewport()->update();
-                return true;
-            case Changed::Selection:
-                break;
-            default:
-                return false;
+                return [widget] {
+                    widget->clear();
+                    return true;
+                };
+            case Changed::ItemColor: {
+                if (row < 0 || row >= list.count())
+                    return {};
+                return [widget, row, fill = uint(list.itemColor(row))] {
+                    if (row >= widget->count())
+                        return false;
+                    setItemData(widget->item(row), ListBoxDelegate::ItemColorRole, fill);
+                    widget->viewport()->update();
+                    return true;
+                };
             }
+            case Changed::Color:
+                return [widget, text = Detail::rgbColor(list.textColor())] {
+                    for (int i = 0; i < widget->count(); ++i)
+                        setItemData(widget->item(i), Qt::ForegroundRole, text);
+                    widget->viewport()->update();
+                    return true;
+                };
+            case Changed::TabStops:
+                return [&list, widget, delegate] {
+                    delegate->setTabStops(list.tabStops());
+                    widget->viewport()->update();
+                    return true;
+                };
+            case Changed::Selection:
+                return [] { return true; };  // the selection is shown once the queue is through
+            default:
+                return {};
+            }
+        },
+        [&list, widget, showSelection] {
+            if (widget->count() != list.count())
+                return false;
             showSelection();
             return true;
         });

@@ -11,11 +11,13 @@
 #include "ui/QtShell.h"
 #include "ui/QuickConfigPage.h"
 #include "ui/RegisterMapPage.h"
+#include "ui/UpdateCoalescer.h"
 #include "ui/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QMoveEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -38,6 +40,9 @@ MainWindow::MainWindow(Tavrik::Tool& tool) : m_tool(tool)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(tool.mainWindow().name());
     bindWindow(tool.mainWindow(), this);
+    // Between the frames of a sequence the widgets catch up at most every 50 ms.
+    QPointer<MainWindow> self(this);
+    UpdateCoalescer::instance().setHoldWhile([self] { return self && self->m_tool.link().isBusy(); });
 
     buildMenus();
     setCentralWidget(buildPages());

@@ -36,6 +36,12 @@ std::unique_ptr<W> shown()
     return widget;
 }
 
+// Model changes reach the coalesced binders' widgets at the next turn of the event loop.
+void nextTurn()
+{
+    QCoreApplication::processEvents();
+}
+
 QPoint rowCenter(QListWidget& list, int row)
 {
     return list.visualItemRect(list.item(row)).center();
@@ -121,6 +127,7 @@ TEST_F(ListBinder, ProgramSelectionAndLineChangesReachTheWidgetWithoutEcho)
     EXPECT_EQ(widget->item(1)->text(), QStringLiteral("[01] Mode Control\t0x60"));
 
     list.setListIndex(2);
+    nextTurn();
     EXPECT_EQ(widget->currentRow(), 2);
     EXPECT_EQ(clicks, 1);
 
@@ -128,6 +135,7 @@ TEST_F(ListBinder, ProgramSelectionAndLineChangesReachTheWidgetWithoutEcho)
     list.removeItem(1);
     list.addItem(QStringLiteral("[01] Mode Control\t0x61"), 1);
     list.setListIndex(1);
+    nextTurn();
     ASSERT_EQ(widget->count(), 3);
     EXPECT_EQ(widget->item(1)->text(), QStringLiteral("[01] Mode Control\t0x61"));
     EXPECT_EQ(widget->item(2)->text(), QStringLiteral("[02] Calibration"));
@@ -135,12 +143,14 @@ TEST_F(ListBinder, ProgramSelectionAndLineChangesReachTheWidgetWithoutEcho)
     EXPECT_EQ(clicks, 2);
 
     list.clear();
+    nextTurn();
     EXPECT_EQ(widget->count(), 0);
 }
 
 TEST_F(ListBinder, LineChangesReachTheWidgetOneRowAtATime)
 {
     list.setListIndex(1);
+    nextTurn();
     QListWidgetItem* first = widget->item(0);
     QListWidgetItem* selected = widget->item(1);
     QSignalSpy inserted(widget->model(), &QAbstractItemModel::rowsInserted);
@@ -149,6 +159,7 @@ TEST_F(ListBinder, LineChangesReachTheWidgetOneRowAtATime)
     QSignalSpy changed(widget->model(), &QAbstractItemModel::dataChanged);
 
     list.addItem(QStringLiteral("[03] FIFO I\t0x0FFF"));
+    nextTurn();
     ASSERT_EQ(widget->count(), 4);
     ASSERT_EQ(inserted.count(), 1);
     EXPECT_EQ(inserted.at(0).at(1).toInt(), 3);
@@ -160,11 +171,13 @@ TEST_F(ListBinder, LineChangesReachTheWidgetOneRowAtATime)
 
     // A line inserted above the selection: the selected line moves down with it.
     list.addItem(QStringLiteral("[0x] Inserted"), 0);
+    nextTurn();
     EXPECT_EQ(widget->item(1), first);
     EXPECT_EQ(widget->item(2), selected);
     EXPECT_EQ(widget->currentRow(), 2);
     EXPECT_EQ(list.listIndex(), 2);
     list.removeItem(0);
+    nextTurn();
     EXPECT_EQ(widget->item(0), first);
     EXPECT_EQ(widget->currentRow(), 1);
     EXPECT_EQ(removed.count(), 1);
@@ -246,6 +259,7 @@ TEST(ControlBinders, LineEditAppliesKeyFilterAndLengthAndRaisesChangePerKey)
     bindLineEdit(text, widget.get());
 
     text.setText(QStringLiteral("7"));
+    nextTurn();
     EXPECT_EQ(widget->text(), QStringLiteral("7"));
     EXPECT_EQ(changes, 1);
     widget->setFocus();
@@ -301,6 +315,7 @@ TEST(ControlBinders, TextBoxAddsAppendedTextWithoutTakingTheWholeText)
     QSignalSpy changes(widget->document(), &QTextDocument::contentsChange);
 
     log.appendText(QStringLiteral(" ... Ok\r\n"));
+    nextTurn();
     EXPECT_EQ(widget->toPlainText(), QStringLiteral(" > Write...\n ... Ok\n"));
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes.at(0).at(0).toInt(), before) << "added at the end";
@@ -309,6 +324,7 @@ TEST(ControlBinders, TextBoxAddsAppendedTextWithoutTakingTheWholeText)
 
     // A replaced text is taken whole.
     log.setText(QStringLiteral(" "));
+    nextTurn();
     EXPECT_EQ(widget->toPlainText(), QStringLiteral(" "));
 }
 

@@ -10,8 +10,10 @@
 #include "ui/AboutDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgressWindow.h"
+#include "ui/UpdateCoalescer.h"
 #include "ui/QtShell.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -71,6 +73,7 @@ TEST(ProgressWindow, ShowsTheTextsOfItsControlsAndNeedsThem)
     auto& percent = controls.get<Controls::Label>(QStringLiteral("Lbl_PersentValue"));
     bar.setValue(40);
     percent.setCaption(QStringLiteral("40%"));
+    QCoreApplication::processEvents();  // the widgets follow at the next turn
     EXPECT_EQ(bound.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->value(), 40);
     EXPECT_EQ(labelText(bound, "Lbl_PersentValue"), QStringLiteral("40%"));
     // A label left at the model's default colour keeps its red.
@@ -111,6 +114,8 @@ TEST(ProgressWindow, LoadAllShowsItWithCancelWhileTheMainWindowWaits)
         EXPECT_TRUE(progress.isEnabled()) << "the progress window takes input while its owner does not";
         EXPECT_FALSE(window.isEnabled());
         EXPECT_EQ(progress.windowTitle(), QStringLiteral("Load All"));
+        // Between the frames the widgets show the model only when their updates are flushed.
+        Ui::UpdateCoalescer::instance().flushNow();
         EXPECT_EQ(labelText(progress, "Label_DispalyMsg"), QStringLiteral("Load All 2/168"));
         EXPECT_EQ(labelText(progress, "Lbl_PersentValue"), QStringLiteral("1%"));
         EXPECT_TRUE(cancel->isVisible() && cancel->isEnabled());
