@@ -337,11 +337,13 @@ TEST(ControlBinders, AppendingToALongLogAddsOneBlockAndDropsTheOldest)
     QTextDocument* document = widget->document();
     for (int i = 1; i < 10000; ++i)
         log.insertAtCursor(QStringLiteral("line %1\r\n").arg(i));
+    nextTurn();
     ASSERT_EQ(document->blockCount(), 10000) << "9,999 lines and the empty one behind them";
 
     QSignalSpy changes(document, &QTextDocument::contentsChange);
     const int before = document->characterCount() - 1;
     log.insertAtCursor(QStringLiteral("line 10000\r\n"));
+    nextTurn();
     EXPECT_EQ(document->blockCount(), 10001);
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes.at(0).at(0).toInt(), before) << "added at the end";
@@ -351,10 +353,12 @@ TEST(ControlBinders, AppendingToALongLogAddsOneBlockAndDropsTheOldest)
 
     // Over the bound the oldest block goes and the new one comes: no new document.
     log.setMaxLines(Tavrik::App::Reporting::KeptLines);
+    nextTurn();
     ASSERT_EQ(document->blockCount(), 5001);
     ASSERT_EQ(document->firstBlock().text(), QStringLiteral("line 5001"));
     changes.clear();
     log.insertAtCursor(QStringLiteral("line 10001\r\n"));
+    nextTurn();
     EXPECT_EQ(document->blockCount(), 5001);
     EXPECT_EQ(document->firstBlock().text(), QStringLiteral("line 5002"));
     EXPECT_EQ(document->lastBlock().previous().text(), QStringLiteral("line 10001"));
@@ -379,6 +383,7 @@ TEST(ControlBinders, TextBoxTakesTheWholeTextWhenItsBlocksDoNotMatch)
     log.appendText(QStringLiteral("c\r\n"));
     log.appendText(QStringLiteral("d\r\n"));
     EXPECT_EQ(log.text(), QStringLiteral("c\r\nd\r\n"));
+    nextTurn();
     EXPECT_EQ(widget->toPlainText(), QStringLiteral("c\nd\n"));
 }
 

@@ -15,6 +15,7 @@
 #include "ui/RegisterMapPage.h"
 #include "ui/RegisterPageStrip.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -88,6 +89,7 @@ TEST(LazyPages, AHiddenRegisterPageIsBuiltWhenShownWithTheModelsCurrentValues)
 
     // From now on the widget follows the model as any other.
     field.setText(QStringLiteral("12"));
+    QCoreApplication::processEvents(); // widget updates arrive on the next turn
     EXPECT_EQ(edit->text(), QStringLiteral("12"));
 }
 
@@ -131,6 +133,7 @@ TEST(LazyPages, CodeWindowsAreBuiltTogetherWhenTheFirstIsShown)
     auto& field = program.tool.controls().get<Controls::TextField>(CodeField);
     EXPECT_EQ(edit->text(), field.text());
     field.setText(QStringLiteral("17"));
+    QCoreApplication::processEvents(); // widget updates arrive on the next turn
     EXPECT_EQ(edit->text(), QStringLiteral("17"));
     EXPECT_EQ(program.window.codeWindow(0).size(), program.window.codeWindow(2).size());
 }
