@@ -30,7 +30,7 @@ updatereg_window_ms ms < 2
 open_config_window_ms ms < 10
 silent_wait_cpu_ms ms < 1"
 
-for program in bench_loadall_window bench_loadall bench_log_append bench_startup bench_window_actions \
+for program in bench_loadall_window bench_loadall bench_logappend bench_startup bench_window_actions \
                bench_updatereg bench_configopen bench_link; do
     exe="$BUILD/bench/$program"
     if [ ! -x "$exe" ]; then
