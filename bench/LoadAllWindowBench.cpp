@@ -3,12 +3,10 @@
 // window is idle again, against the wire time and the minimal client replaying the same frames.
 #include "LoadAllMeasure.h"
 
-#include "app/ScriptedShell.h"
+#include "WindowedTool.h"
+
 #include "controls/Button.h"
-#include "programs/Variants.h"
 #include "support/SimProcess.h"
-#include "tool/Tool.h"
-#include "ui/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,20 +17,16 @@ using namespace Tavrik;
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
     Testing::SimProcess sim({"--line-rate"});
     if (!sim.started()) {
         std::fprintf(stderr, "zq740-sim did not start\n");
         return 1;
     }
-    App::ScriptedShell shell;
-    Tavrik::Tool tool(Programs::g2Variant(), shell, Link::PortDirectory({sim.devicePath()}));
-    Ui::MainWindow window(tool);
-    tool.startUp(QCoreApplication::applicationDirPath());
-    window.show();
-    QApplication::processEvents();
+    Bench::WindowedTool windowed(Link::PortDirectory({sim.devicePath()}), QCoreApplication::applicationDirPath());
+    Tavrik::Tool& tool = windowed.tool;
+    Ui::MainWindow& window = windowed.window;
 
     const auto result = Bench::measureLoadAll(tool, sim, [&](const QString& name) {
         // The button the user presses; the control itself if the window has none by that name.

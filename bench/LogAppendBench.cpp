@@ -1,9 +1,6 @@
 // Appending to a long log in the real main window (offscreen): the cost of the last of 10,000
 // appends to the status box and to the activity log, model, binder and view (target under 0.1 ms).
-#include "app/ScriptedShell.h"
-#include "programs/Variants.h"
-#include "tool/Tool.h"
-#include "ui/MainWindow.h"
+#include "WindowedTool.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,16 +58,11 @@ Spread spread(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    App::ScriptedShell shell;
-    Tavrik::Tool tool(Programs::g2Variant(), shell, Link::PortDirectory({}));
-    Ui::MainWindow window(tool);
-    tool.startUp(folder.path());
-    window.show();
-    QApplication::processEvents();
+    Bench::WindowedTool windowed(Link::PortDirectory({}), folder.path());
+    Tavrik::Tool& tool = windowed.tool;
 
     App::Reporting& reporting = tool.reporting();
     Controls::TextField& statusBox = tool.controls().get<Controls::TextField>(QStringLiteral("Text_PacketRx"));

@@ -3,7 +3,7 @@
 #include "ChangedConfig.h"
 #include "Figure.h"
 
-#include "app/ScriptedShell.h"
+#include "WindowedTool.h"
 #include "fields/FieldEditor.h"
 #include "files/AtomicWrite.h"
 #include "files/ConfigFile.h"
@@ -47,16 +47,11 @@ std::pair<double, double> timeInWindow(int rounds, const std::function<bool(int)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    App::ScriptedShell shell;
-    Tavrik::Tool tool(Programs::g2Variant(), shell, Link::PortDirectory({}));
-    Ui::MainWindow window(tool);
-    tool.startUp(folder.path());
-    window.show();
-    QApplication::processEvents();
+    Bench::WindowedTool windowed(Link::PortDirectory({}), folder.path());
+    Tavrik::Tool& tool = windowed.tool;
 
     // UpdateReg over two images: start-up's zeros and every bit a field covers.
     const auto& catalogue = tool.fields().catalogue();

@@ -1,8 +1,9 @@
 #include "link/SerialLink.h"
 
+#include "link/PortAccess.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 
@@ -22,8 +23,8 @@ QString describeOpenError(QSerialPort::SerialPortError error, const QString& pat
         return QStringLiteral("%1: no such device").arg(path);
     case QSerialPort::PermissionError: {
         QString text = QStringLiteral("%1: permission denied or in use (%2)").arg(path, detail);
-        if (QFileInfo::exists(path) && ::access(path.toLocal8Bit().constData(), R_OK | W_OK) != 0)
-            text += QStringLiteral("; add your user to the dialout group (sudo usermod -aG dialout $USER) and log in again");
+        if (lacksAccess(path))
+            text += QStringLiteral("; ") + dialoutAdvice();
         return text;
     }
     default:
