@@ -12,6 +12,11 @@ int main(int argc, char** argv)
     sinceStart.start();
     QApplication app(argc, argv);
     QMainWindow window;
+    // The size of the window it stands beside (TAVRIK_BARE_SIZE=WxH): the backing store and the
+    // first paint grow with the pixels shown.
+    const QList<QByteArray> size = qgetenv("TAVRIK_BARE_SIZE").split('x');
+    if (size.size() == 2)
+        window.resize(size[0].toInt(), size[1].toInt());
     window.show();
     QApplication::processEvents();
     std::fprintf(stderr, "first-window-ms %lld\n", static_cast<long long>(sinceStart.elapsed()));

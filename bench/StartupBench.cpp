@@ -26,6 +26,7 @@ struct Launch
     long wallMs = 0;     // from the launch to the report, process start included
     long insideMs = 0;   // as the program counts it from its main
     long peakKb = 0;     // the child's own peak resident memory
+    QString windowSize;  // "WxH" of the first shown window, where the program reports it
 };
 
 // Starts `program` with the start-up report on, reads its report and reaps it.
@@ -71,6 +72,9 @@ Launch launch(const char* program)
     if (!seen || !match.hasMatch())
         return result;
     result.insideMs = match.captured(1).toLong();
+    const auto size = QRegularExpression("window-size (\\d+x\\d+)").match(QString::fromLocal8Bit(report));
+    if (size.hasMatch())
+        result.windowSize = size.captured(1);
     result.peakKb = usage.ru_maxrss;
     result.ok = true;
     return result;
@@ -107,8 +111,11 @@ int main(int argc, char** argv)
 
     const char* program = TAVRIK_G2_PATH;
     const char* bare = BARE_WINDOW_PATH;
-    // One round of each first, so both start from warm caches.
-    launch(program);
+    // One round of each first, so both start from warm caches. The bare window takes the size of
+    // the tool's main window, so both paint and hold the same pixels.
+    const Launch first = launch(program);
+    if (!first.windowSize.isEmpty())
+        setenv("TAVRIK_BARE_SIZE", first.windowSize.toLatin1().constData(), 1);
     launch(bare);
     std::vector<double> wall, inside, peak, bareWall, bareInside, barePeak, timeRatio, memoryRatio;
     for (int run = 0; run < runs; ++run) {
@@ -130,7 +137,8 @@ int main(int argc, char** argv)
     std::printf("Tavrik-G2 start-up to first shown window: median %.0f ms from launch (%.0f ms inside main) over %d runs "
                 "(target <= 300 ms); peak memory %.1f MiB\n",
                 spread(wall).median, spread(inside).median, runs, spread(peak).median);
-    std::printf("Bare QMainWindow start-up to first shown window: median %.0f ms from launch (%.0f ms inside main) over "
+    std::printf("Main window %s\n", qPrintable(first.windowSize));
+    std::printf("Bare QMainWindow of that size start-up to first shown window: median %.0f ms from launch (%.0f ms inside main) over "
                 "%d runs; peak memory %.1f MiB\n",
                 spread(bareWall).median, spread(bareInside).median, runs, spread(barePeak).median);
     printFigure("startup_window_over_bare", spread(timeRatio), 1.5, timeRatio.size());

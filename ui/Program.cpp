@@ -29,7 +29,8 @@ int runProgram(int argc, char** argv, const App::Variant& variant)
     if (qEnvironmentVariableIsSet("TAVRIK_STARTUP_REPORT")) {
         // For the start-up benchmark: time to the first shown window.
         QApplication::processEvents();
-        std::fprintf(stderr, "first-window-ms %lld\n", static_cast<long long>(sinceStart.elapsed()));
+        std::fprintf(stderr, "first-window-ms %lld\nwindow-size %dx%d\n", static_cast<long long>(sinceStart.elapsed()),
+                     window.width(), window.height());
         if (qgetenv("TAVRIK_STARTUP_REPORT") == "quit")
             return 0;
     }
