@@ -2,10 +2,12 @@
 
 #include "tool/Tool.h"
 #include "ui/ControlFrame.h"
+#include "ui/ControlWidgets.h"
 #include "ui/RegisterPageStrip.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 
 namespace Tavrik::Ui {
 
@@ -68,18 +70,22 @@ void fillEfuse(RegisterPageStrip& pages)
             frame = candidate;
     if (!frame)
         frame = pages.addFrame(0x3F, QStringLiteral("USID"));
+    // A grid of its own, so the bytes do not stretch the columns of the fields above.
     auto* efuse = new QWidget(frame);
     auto* grid = new QGridLayout(efuse);
     grid->setContentsMargins(0, 6, 0, 0);
     grid->setSpacing(4);
-    auto* bytes = new ControlFrame(QString(), frame->controls(), efuse);
-    bytes->setFlat(true);
-    bytes->addCaption(QStringLiteral("EFUSE Data Bytes (Hibyte ->lowbyte)"), 0, 0, 1, 8);
-    placeBytes(bytes, "Text_EFUSE", 1, 0, 1, 8);
-    bytes->add(indexedName(QStringLiteral("Cmd_EfuseWR"), 0), 1, 8);
-    bytes->add(indexedName(QStringLiteral("Cmd_EfuseWR"), 1), 1, 9);
-    closeRow(bytes, 10);
-    grid->addWidget(bytes, 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("EFUSE Data Bytes (Hibyte ->lowbyte)"), efuse), 0, 0, 1, 8);
+    const Controls::ControlSet& controls = frame->controls();
+    for (int i = 0; i < 8; ++i) {
+        QWidget* box = createControlWidget(controls, indexedName(QStringLiteral("Text_EFUSE"), i), efuse);
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 12);
+        grid->addWidget(box, 1, i);
+    }
+    for (int button = 0; button < 2; ++button)
+        grid->addWidget(createControlWidget(controls, indexedName(QStringLiteral("Cmd_EfuseWR"), button), efuse), 1,
+                        8 + button);
+    grid->setColumnStretch(10, 1);
     frame->addWidget(efuse, frame->grid()->rowCount(), 0, 1, qMax(1, frame->grid()->columnCount()));
 }
 
