@@ -87,3 +87,14 @@ TEST(BlockFailureScript, AnUnacknowledgedTrimmingBlockIsNotProgrammed)
     EXPECT_TRUE(frames.at(2).startsWith("$WB3F08"));
     EXPECT_EQ(frames.at(4), "$WC380000\\r");
 }
+
+TEST(BlockFailureScript, AnUnacknowledgedOtpProgramIsSaid)
+{
+    FakeBoard board;
+    board.setReply(Ack);
+    board.setReplyFor("$WP", Nak);
+    ScriptHarness harness({board.devicePath()});
+    const auto result = harness.run("click Cmd_AutoScan\nclick Command_OTPText\nclick Cmd_OTP\nprint StatusBar1\n", true);
+    EXPECT_EQ(result.output.mid(1), QStringList{"StatusBar1=OTP program Fail"});
+    EXPECT_EQ(received(board), QStringList{"$WP01\\r"});
+}
