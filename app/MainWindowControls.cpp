@@ -39,11 +39,6 @@ const ControlRow RegisterPageFrameRows[] = {
 // Boxes whose frames are not built yet; the configuration file, the register list and the default
 // sets read and fill them.
 const ControlRow AwaitingFrameRows[] = {
-    // The multi-byte blocks of the register pages: frames "ID Data" (0x06), "Key Data" (0x36), "FCB" (0x3D).
-    {"Text_IDcode", Kind::Text, "", Programs::Both, 8},
-    {"Text_KeyData", Kind::Text, "", Programs::Both, 16},
-    {"Text_FCB", Kind::Text, "", Programs::Both, 4},
-    {"Text_AddressID", Kind::Text, "", Programs::Both, 16},
     // The channel of the quick configuration's frame "Setting".
     {"Text_QC_CHN", Kind::Text},
     // The packet ID of the strip "Packet Control".

@@ -23,8 +23,7 @@ public:
 
     void Cmd_loadall_Click();
 
-    // "Load All 37/168": frames sent and frames of the whole load (168 while the block writers of
-    // 0x06, 0x36 and 0x3D are not wired).
+    // "Load All 37/171": frames sent and frames of the whole load.
     static QString progressText(int frames, int total);
 
 private:

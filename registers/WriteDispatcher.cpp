@@ -49,11 +49,8 @@ bool WriteDispatcher::Cmd_Click(int address)
         return writeFifoEndPointer();
     if (address == FifoDataRegister)
         return true;
-    if (isBlock(address)) {
-        if (m_multiByteWriter)
-            m_multiByteWriter(address);
-        return true;
-    }
+    if (isBlock(address))
+        return !m_multiByteWriter || m_multiByteWriter(address);
     if (address < 0 || address >= RegisterCount)
         return false;
     const int value = m_registers.Value[size_t(address)];

@@ -18,15 +18,16 @@ namespace Tavrik::Registers {
 class WriteDispatcher
 {
 public:
-    // The writers of the ID (0x06), key (0x36) and FCB (0x3D) blocks; each sends one frame.
-    using MultiByteWriter = std::function<void(int address)>;
+    // The writers of the ID (0x06), key (0x36) and FCB (0x3D) blocks; each sends one frame and is
+    // true when the board acknowledged it.
+    using MultiByteWriter = std::function<bool(int address)>;
 
     WriteDispatcher(RegisterFile& registers, const Link::Connection& connection, App::Reporting& reporting,
                     App::Shell& shell, Link::BoardCommands& commands, Controls::ControlSet& controls,
                     bool olderBoard);
 
-    // True when the board acknowledged the write, or when the address needs no frame (0x05). The
-    // block writers do not examine their result, so their addresses count as written.
+    // True when the board acknowledged the write, or when the address needs no frame (0x05); a block
+    // register without its writer counts as written.
     bool Cmd_Click(int address);
     void setMultiByteWriter(MultiByteWriter writer) { m_multiByteWriter = std::move(writer); }
     // How many frames Cmd_Click(address) sends.

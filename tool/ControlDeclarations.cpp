@@ -1,5 +1,6 @@
 #include "tool/ControlDeclarations.h"
 
+#include "app/MemoryControls.h"
 #include "app/WindowControls.h"
 #include "fields/CodePageForms.h"
 #include "fields/FieldCatalogue.h"
@@ -17,7 +18,7 @@ std::vector<Controls::Declaration> controlDeclarations(App::Board board)
     declarations.reserve(2048);
     for (const App::ControlTable& table :
          {Windows::mainWindow(), Windows::commandFrame(), Windows::frequencySetup(), Windows::registerMap(),
-          Windows::registerPageFrames(), Windows::quickConfig(), Windows::awaitingFrames(), Windows::about(),
+          Windows::registerPageFrames(), Windows::quickConfig(), Windows::awaitingFrames(), Windows::memoryFrames(), Windows::about(),
           Windows::progress()})
         App::appendDeclarations(declarations, table, board);
 

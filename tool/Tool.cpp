@@ -18,6 +18,7 @@
 #include "link/AutoScan.h"
 #include "fields/LoadAll.h"
 #include "link/StrobeCommands.h"
+#include "memories/SpecialMemories.h"
 #include "registers/WriteDispatcher.h"
 #include "registers/ReadBack.h"
 #include "rf/DataRatePresets.h"
@@ -70,6 +71,11 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
     m_autoScan = std::make_unique<Link::AutoScan>(m_connection, m_reporting, m_shell, m_timers, m_commands, m_controls,
                                                   g1);
     m_autoScan->setInitialisationReset([this] { m_strobes->forgetInitialisation(); });
+    m_memories = std::make_unique<Memories::SpecialMemories>(
+        Memories::SpecialMemories::Context{m_commands, m_connection, m_reporting, m_shell, m_identity, m_controls,
+                                           *m_pageWriter, m_otp},
+        g1);
+    m_memories->attach(*m_dispatcher, *m_readBack);
 
     m_map->setEditorPageHandler([this](int address) {
         m_pages->showRegisterPage(address);

@@ -48,6 +48,10 @@ class RegisterListExport;
 class SharedFileDialog;
 } // namespace Tavrik::Files
 
+namespace Tavrik::Memories {
+class SpecialMemories;
+} // namespace Tavrik::Memories
+
 namespace Tavrik::Link {
 class AutoScan;
 class StrobeCommands;
@@ -142,6 +146,7 @@ private:
     std::unique_ptr<Files::RegisterListExport> m_registerList;
     std::unique_ptr<Rf::DefaultRegisterSets> m_defaultSets;
     std::unique_ptr<Rf::DataRatePresets> m_presets;
+    std::unique_ptr<Memories::SpecialMemories> m_memories;
     std::function<bool()> m_saveAs;
 };
 

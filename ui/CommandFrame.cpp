@@ -47,6 +47,8 @@ CommandFrame::CommandFrame(Tavrik::Tool& tool, QWidget* parent)
         add(QStringLiteral("Cmd_GenerateConfig"), 4, 2);
         addCaption(QStringLiteral("Tx Index"), 6, 0);
         add(QStringLiteral("Text_IDIndex"), 6, 1)->setMaximumWidth(48);
+        add(QStringLiteral("Cmd_OTP"), 7, 0);
+        add(QStringLiteral("Command_OTPText"), 7, 1);
     }
     grid()->setRowStretch(grid()->rowCount(), 1);
 }

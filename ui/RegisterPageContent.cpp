@@ -4,6 +4,7 @@
 #include "fields/FieldEditor.h"
 #include "ui/CodePageContent.h"
 #include "ui/ControlFrame.h"
+#include "ui/MemoryFrames.h"
 #include "ui/PagedRegisterPages.h"
 #include "ui/RegisterPageStrip.h"
 
@@ -82,7 +83,7 @@ void fillBlockPages(RegisterPageStrip& pages, int address)
     {
         int reg;
         const char* caption;
-    } frames[] = {{0x05, "FIFO DATA"}, {0x06, "ID Data"}, {0x36, "Key Data"}, {0x3D, "FCB"}};
+    } frames[] = {{0x05, "FIFO DATA"}};
     for (const auto& frame : frames)
         if (frame.reg == address)
             pages.addFrame(frame.reg, QString::fromLatin1(frame.caption));
@@ -94,6 +95,7 @@ void fillRegisterPage(RegisterPageStrip& pages, Tavrik::Tool& tool, int address)
     fillResetPage(pages, tool, address);
     fillBlockPages(pages, address);
     fillFieldPages(pages, tool, address);
+    fillMemoryFrames(pages, tool, address);
     fillDataRatePage(pages, address);
     fillPagedRegisterPage(pages, tool, address);
 }

@@ -107,12 +107,26 @@ TEST(CommandScript, LoadAllWritesEveryRegisterAndPageInOrder)
     printAll("Dsss9Bank", 32);
     printAll("DaspPageBank", 13);
     printAll("RompPageBank", 12);
+    printAll("Text_IDcode", 8);
+    printAll("Text_KeyData", 16);
+    printAll("Text_FCB", 4);
+    printAll("Text_AddressID", 16);
     const auto result = harness.run(script + "click Cmd_loadall\nprint Text_list\n");
     QHash<QString, int> image;
+    QHash<QString, QString> texts;
     for (const QString& line : result.output)
-        if (line.contains(QLatin1Char('(')) && !line.startsWith(QLatin1String("Text_list")))
+        if (line.startsWith(QLatin1String("Text_")) && !line.startsWith(QLatin1String("Text_list")))
+            texts.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+        else if (line.contains(QLatin1Char('(')) && !line.startsWith(QLatin1String("Text_list")))
             image.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1).toInt());
     const auto at = [&](const char* array, int i) { return image.value(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i)); };
+    // The bytes of a block's fields in wire order.
+    const auto fields = [&](const char* array, int first, int step, int count) {
+        QString bytes;
+        for (int i = 0, e = first; i < count; ++i, e += step)
+            bytes += texts.value(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(e));
+        return bytes;
+    };
 
     QStringList expected;
     const int selectLow = at("Value", 0x35) & 0x0F;
@@ -123,7 +137,13 @@ TEST(CommandScript, LoadAllWritesEveryRegisterAndPageInOrder)
                 expected << "$WB0302" + hexDigits(at("Value", 3) % 256, 2) + hexDigits(at("Value", 3) / 256, 2) + "\\r";
             else if (a == 0x35)
                 expected << wc(a, select);
-            else if (a != 6 && a != 0x36 && a != 0x3D)  // the multi-byte blocks have writers of their own
+            else if (a == 6)  // the multi-byte blocks come from their frames' fields
+                expected << "$WB0608" + fields("Text_IDcode", 7, -1, 8) + "\\r";
+            else if (a == 0x36)
+                expected << "$WB3610" + fields("Text_KeyData", 15, -1, 16) + "\\r";
+            else if (a == 0x3D)
+                expected << "$WB3D14" + fields("Text_FCB", 3, -1, 4) + fields("Text_AddressID", 0, 1, 16) + "\\r";
+            else
                 expected << wc(a, at("Value", a));
         }
     };

@@ -20,7 +20,7 @@ namespace {
 const QString Ack = QStringLiteral("$\x06\r");
 const QString Nak = QStringLiteral("$\x15\r");
 const QString Refusal = QStringLiteral("box: COMPort Error | Invalid COMPort! Aborting...");
-constexpr int LoadAllFrames = 168;
+constexpr int LoadAllFrames = 171;
 
 // The whole tool on one port, driven by script lines like the script runner, with every status text
 // recorded as it is shown (the script only sees the last one).
@@ -144,8 +144,8 @@ TEST(LoadAllScript, CompletedLoadCountsEveryFrameAndShowsTheProgressWindowMeanwh
 
     const QStringList progress = watched.progressTexts();
     ASSERT_FALSE(progress.isEmpty());
-    EXPECT_EQ(progress.first(), "Load All 1/168");
-    EXPECT_EQ(progress.last(), "Load All 168/168");
+    EXPECT_EQ(progress.first(), "Load All 1/171");
+    EXPECT_EQ(progress.last(), "Load All 171/171");
     int shown = 0;
     for (const QString& text : progress) {
         const int frames = text.section(QLatin1Char(' '), 2).section(QLatin1Char('/'), 0, 0).toInt();
@@ -156,7 +156,7 @@ TEST(LoadAllScript, CompletedLoadCountsEveryFrameAndShowsTheProgressWindowMeanwh
     EXPECT_TRUE(windowShown);
     EXPECT_FALSE(mainEnabled) << "the main window takes no input while the load runs";
     EXPECT_EQ(output, (QStringList{"StatusBar1=Write Register Completed", "Form3:visible=0", "Form1:enabled=1",
-                                   "Form3=Load All", "Label_DispalyMsg=Load All 168/168", "ProgressBar1=100"}));
+                                   "Form3=Load All", "Label_DispalyMsg=Load All 171/171", "ProgressBar1=100"}));
     EXPECT_EQ(watched.exchanges(), LoadAllFrames);
     EXPECT_EQ(board.frames().size(), 2 + LoadAllFrames);
 }
@@ -178,7 +178,7 @@ TEST(LoadAllScript, BoardThatHangsUpStopsTheLoadAtOnce)
         EXPECT_GT(tried, answered);
         EXPECT_LE(tried, answered + 10) << "a load that went on would try all " << LoadAllFrames;
         const QString stopped =
-            QStringLiteral("Connection to the board lost: Load All stopped after %1 of 168 frames").arg(tried);
+            QStringLiteral("Connection to the board lost: Load All stopped after %1 of 171 frames").arg(tried);
         EXPECT_EQ(value(output, "StatusBar1"), stopped);
         EXPECT_TRUE(value(output, "Text_list").endsWith(" > " + stopped + "\\r\\n"))
             << value(output, "Text_list").toStdString();
@@ -190,7 +190,7 @@ TEST(LoadAllScript, BoardThatHangsUpStopsTheLoadAtOnce)
         watched.clearStatuses();
         const QStringList again = watched.run("click Cmd_loadall\nprint StatusBar1\n");
         EXPECT_EQ(watched.exchanges(), 0);
-        EXPECT_EQ(value(again, "StatusBar1"), "Connection to the board lost: Load All stopped after 0 of 168 frames");
+        EXPECT_EQ(value(again, "StatusBar1"), "Connection to the board lost: Load All stopped after 0 of 171 frames");
     }
 }
 
@@ -205,23 +205,23 @@ TEST(LoadAllScript, CancelStopsASilentBoardsLoadAfterTheCurrentWrite)
     auto& cancel = watched.tool().controls().get<Controls::Button>("Cmd_CancelProgress");
     // The click is queued like a user's: only the pass between two writes lets it through.
     watched.onStatus([&cancel](const QString& text) {
-        if (text == QStringLiteral("Load All 3/168"))
+        if (text == QStringLiteral("Load All 3/171"))
             QMetaObject::invokeMethod(
                 qApp, [&cancel] { cancel.click(); }, Qt::QueuedConnection);
     });
     const QStringList output = watched.run("click Cmd_loadall\nprint StatusBar1\nprint Text_list\nprint Form3:visible\n"
                                            "print Form1:enabled\nprint Cmd_CancelProgress:enabled\n");
     EXPECT_EQ(watched.exchanges(), 3);
-    EXPECT_EQ(output, (QStringList{"StatusBar1=Load All cancelled after 3 of 168 frames",
+    EXPECT_EQ(output, (QStringList{"StatusBar1=Load All cancelled after 3 of 171 frames",
                                    "Text_list= > Load All Fail: Address(1), Address(2), Address(3)\\r\\n"
-                                   " > Load All cancelled after 3 of 168 frames\\r\\n",
+                                   " > Load All cancelled after 3 of 171 frames\\r\\n",
                                    "Form3:visible=0", "Form1:enabled=1", "Cmd_CancelProgress:enabled=0"}));
     EXPECT_EQ(board.frames().size(), 2 + 3);
 
     // The next load starts afresh: Cancel is offered again and an earlier click does not count.
     watched.clearStatuses();
     watched.onStatus([&](const QString& text) {
-        if (text == QStringLiteral("Load All 1/168")) {
+        if (text == QStringLiteral("Load All 1/171")) {
             EXPECT_TRUE(cancel.isEnabled());
             cancel.click();
         }

@@ -108,7 +108,7 @@ TEST(ProgressWindow, LoadAllShowsItWithCancelWhileTheMainWindowWaits)
     bool clicked = false;
     auto& status = tool.reporting().statusBar();
     const int listener = status.addObserver([&] {
-        if (status.text() != QStringLiteral("Load All 2/168"))
+        if (status.text() != QStringLiteral("Load All 2/171"))
             return;
         EXPECT_TRUE(progress.isVisible());
         EXPECT_TRUE(progress.isEnabled()) << "the progress window takes input while its owner does not";
@@ -116,7 +116,7 @@ TEST(ProgressWindow, LoadAllShowsItWithCancelWhileTheMainWindowWaits)
         EXPECT_EQ(progress.windowTitle(), QStringLiteral("Load All"));
         // Between the frames the widgets show the model only when their updates are flushed.
         Ui::UpdateCoalescer::instance().flushNow();
-        EXPECT_EQ(labelText(progress, "Label_DispalyMsg"), QStringLiteral("Load All 2/168"));
+        EXPECT_EQ(labelText(progress, "Label_DispalyMsg"), QStringLiteral("Load All 2/171"));
         EXPECT_EQ(labelText(progress, "Lbl_PersentValue"), QStringLiteral("1%"));
         EXPECT_TRUE(cancel->isVisible() && cancel->isEnabled());
         cancel->click();
@@ -126,7 +126,7 @@ TEST(ProgressWindow, LoadAllShowsItWithCancelWhileTheMainWindowWaits)
     status.removeObserver(listener);
 
     EXPECT_TRUE(clicked);
-    EXPECT_EQ(tool.reporting().status(), QStringLiteral("Load All cancelled after 2 of 168 frames"));
+    EXPECT_EQ(tool.reporting().status(), QStringLiteral("Load All cancelled after 2 of 171 frames"));
     EXPECT_FALSE(progress.isVisible());
     EXPECT_TRUE(window.isEnabled());
     EXPECT_FALSE(cancel->isEnabled()) << "a taken click is shown until the next run";
