@@ -2,14 +2,12 @@
 // virtual board: the texts it shows, its strobe codes, its code-register columns, its register list
 // export, and configuration files passed from either program to the other.
 #include "ScriptHarness.h"
-#include "link/HexText.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-using Tavrik::Link::hexDigits;
 using Tavrik::Testing::ScriptHarness;
 
 namespace {
@@ -57,7 +55,7 @@ QString printImage()
 
 } // namespace
 
-// One line per difference a script can name: the texts of both programs side by side. nullptr marks a
+// One line per difference a script can name: what both programs print, side by side; nullptr marks a
 // control the program does not have. Rows run in order on one tool per program, after "Auto Scan".
 TEST(OlderProgram, ShowsItsOwnTextsWhereTheProgramsDiffer)
 {
@@ -96,7 +94,7 @@ TEST(OlderProgram, ShowsItsOwnTextsWhereTheProgramsDiffer)
         {"", "Check_RxGain3(7)", "0", "0"},
         {"", "Check_ROMP10(0)", "0", "0"},
         {"", "Check_ROMP10(3)", "0", "0"},
-        {"", "Combo_DASP0(0)", nullptr, "0"},
+        {"", "Combo_DASP0(0)", "0", "0"},
         // Description captions.
         {"", "Check_ADC(0):description", "CDM - RSSI measurement mode  (0 - Single mode / 1 - Continuous mode)",
          "CDM - RSSI,Temperatrre/Carrier Detect"},
@@ -143,17 +141,23 @@ TEST(OlderProgram, ShowsItsOwnTextsWhereTheProgramsDiffer)
         {"", "Check_BatteryDetect(7):description", nullptr, "ABG -"},
         {"", "Check_BatteryDetect(7):bits", nullptr, "b[7]"},
         // The six lists with other entries; the IF clock list follows the half-rate box on the older board.
-        {"", "Combo_GPIO1(2):entries", nullptr,
+        {"", "Combo_GPIO1(2):entries",
+         "ARCWTR|Tx EOAC/Rx Fsync|Tx TMEO/Rx CD|SDD1 detect|MCU wake up/TWOR|MTCRCINT/DMII|SPI 4Wire-SDO|TRXD|RXD|"
+         "TXD|PDN_RX|External Fsync input in rx direct mode|MXINC|FPF|VPOAK|FMTDO",
          "WTR|Tx EOAC/Rx Fsync|Tx TMEO/Rx CD|SDD1 detect|MCU WU/CWTR|MTCRCINT/VBT0/DMII|SPI 4Wire-SDO|TRXD|RXD|"
          "TXD|PDN_RX|External Fsync input in rx direct mode|MXINC|FPF|VPOAK|FMTDO"},
-        {"", "Combo_GPIO2(2):entries", nullptr,
+        {"", "Combo_GPIO2(2):entries",
+         "ARCWTR|Tx EOAC/Rx Fsync|Tx TMEO/Rx CD|SID1 detect|MCU wake up/TWOR|MTCRCINT/DMIQ|SPI 4Wire-SDO|TRXD|RXD|"
+         "TXD|PDN_TX|External Fsync input in rx direct mode|BDF|FPF|VPOAK|ROMOK",
          "WTR|Tx EOAC/Rx Fsync|Tx TMEO/Rx CD|SID1 detect|MCU WU/CWTR|MTCRCINT/VTB1/DMIQ|SPI 4Wire-SDO|TRXD|RXD|"
          "TXD|PDN_TX|External Fsync input in rx direct mode|BDF|FPF|VPOAK|ROMOK"},
-        {"", "Combo_DASP7(6):entries", nullptr, "No compensation.|Compensation by RX gain."},
-        {"", "Combo_RxDem2(6):entries", nullptr, "by SID1 detect|by frame Sync detect|No hold|by MAGC"},
-        {"", "Combo_VCOTest1(0):entries", nullptr, "0.5mA|1.0mA|1.5mA|2.0mA|2.5mA|3.0mA|3.5mA|4.0mA"},
-        {"", "Combo_IFCalibration1(5):entries", nullptr, "32MHz|64MHz|96MHz|128MHz"},
-        {"set Combo_IFCalibration1(5) 2\nset Check_IFCalibration1(7) 1\n", "Combo_IFCalibration1(5):text", nullptr,
+        {"", "Combo_DASP7(6):entries", "RSSI AGC|Normal ADC", "No compensation.|Compensation by RX gain."},
+        {"", "Combo_RxDem2(6):entries", "by preamble detect|by frame Sync detect|No hold|No hold",
+         "by SID1 detect|by frame Sync detect|No hold|by MAGC"},
+        {"", "Combo_VCOTest1(0):entries", "1mA|1.5mA|TBD|TBD|TBD|TBD|TBD|TBD",
+         "0.5mA|1.0mA|1.5mA|2.0mA|2.5mA|3.0mA|3.5mA|4.0mA"},
+        {"", "Combo_IFCalibration1(5):entries", "1MHz|2MHz|3MHz|4MHz", "32MHz|64MHz|96MHz|128MHz"},
+        {"set Combo_IFCalibration1(5) 2\nset Check_IFCalibration1(7) 1\n", "Combo_IFCalibration1(5):text", "3MHz",
          "48MHz"},
         // Paged register buttons and labels.
         {"", "Cmd_DASP_R(6)", "R-Page9", nullptr},
@@ -216,6 +220,14 @@ TEST(OlderProgram, StrobeCodesCarryTheTxIndexOnEveryButton)
     ScriptHarness harness;
     ASSERT_EQ(harness.run(script, true).exitCode, 0);
     EXPECT_EQ(afterScan(harness.frames()), frames);
+}
+
+TEST(OlderProgram, RompPageSevenGoesOutWithPageEight)
+{
+    ScriptHarness harness;
+    ASSERT_EQ(harness.run(scanOf(true) + "set Text_ROMP7(0) 4660\nclick Cmd_ROMP_W(7)\n", true).exitCode, 0);
+    EXPECT_EQ(afterScan(harness.frames()),
+              (QStringList{"$WC350070\\r", "$WC380012\\r", "$WC350080\\r", "$WC380034\\r"}));
 }
 
 TEST(OlderProgram, LoadAndReadColumnsOfTheCodeRegistersDoNothing)
