@@ -9,6 +9,8 @@
 #include "controls/StatusBar.h"
 #include "controls/TabStrip.h"
 #include "controls/TextField.h"
+#include "fields/FieldCatalogue.h"
+#include "fields/FieldEditor.h"
 #include "link/HexText.h"
 #include "link/StrobeCommands.h"
 #include "registers/RegisterFile.h"
@@ -283,7 +285,9 @@ bool ScriptRunner::select(const QString& name, const QString& index, QString& er
 
 std::optional<QString> ScriptRunner::valueOf(const QString& fullName)
 {
-    // "NAME:visible", "NAME:enabled", "NAME:color", "NAME:caption", "NAME:line(i)", "NAME:count" ask for one property.
+    // "NAME:visible", "NAME:enabled", "NAME:color", "NAME:caption", "NAME:line(i)", "NAME:count", "NAME:entries"
+    // ask for one property; "NAME:description" and "NAME:bits" for the texts a register page shows beside
+    // a field control.
     const qsizetype colon = fullName.indexOf(QLatin1Char(':'));
     const QString name = colon < 0 ? fullName : fullName.left(colon);
     const QString property = colon < 0 ? QString() : fullName.mid(colon + 1);
@@ -300,6 +304,15 @@ std::optional<QString> ScriptRunner::valueOf(const QString& fullName)
         return colorText(button->faceColor());
     if (auto* combo = dynamic_cast<ComboBox*>(control); combo && property == QLatin1String("text"))
         return combo->currentText();
+    if (auto* combo = dynamic_cast<ComboBox*>(control); combo && property == QLatin1String("entries"))
+        return combo->entries().join(QLatin1Char('|'));
+    if (property == QLatin1String("description") || property == QLatin1String("bits")) {
+        const Fields::FieldRow* row = m_tool.fields().catalogue().find(name);
+        if (!row)
+            return std::nullopt;
+        return property == QLatin1String("bits") ? Fields::FieldCatalogue::bitCaption(*row)
+                                                 : Fields::FieldCatalogue::description(*row);
+    }
     if (auto* strip = dynamic_cast<TabStrip*>(control)) {
         if (const auto tab = indexed(property); tab && tab->first == QLatin1String("caption"))
             return strip->caption(tab->second);

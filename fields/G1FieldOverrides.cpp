@@ -54,7 +54,9 @@ constexpr FieldOverride Overrides[] = {
 };
 
 // Bit 7 of 0x2C has a box on this board, but the Battery Detect handler composes bits 0 to 6 only, so
-// ticking it leaves the register as it is.
+// ticking it leaves the register as it is. Kept that way on purpose: the newer board's program has no
+// field for the bit and clears it whenever it composes 0x2C, so a bit set here would not survive a
+// configuration file opened there; left out, every image this program composes opens there unchanged.
 constexpr FieldRow ExtraRows[] = {
     checkRow(0x2C, 7, "Check_BatteryDetect", 7, "ABG -").with(FieldFlag::NotComposed),
 };

@@ -181,6 +181,18 @@ void Tool::SSTab1_Click()
 
 bool Tool::requestExit()
 {
+    if (!mayExit())
+        return false;
+    // The older board releases its Code I and Code II windows before the main window goes; Code III
+    // goes with the main window.
+    if (m_variant.isG1())
+        for (int i = 0; i < 2; ++i)
+            m_pages->codeWindow(i).setVisible(false);
+    return true;
+}
+
+bool Tool::mayExit()
+{
     if (!m_registers->F_ConfigChanged)
         return true;
     switch (m_shell.messageBox(QStringLiteral("Save changes ?"), m_identity.Label_Name, App::MessageButtons::YesNoCancel,

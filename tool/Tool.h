@@ -70,7 +70,7 @@ public:
     // The load event of the main window: every start-up step in its order.
     void startUp(const QString& programPath);
     // "Exit" and the title-bar close: true when the program may end ("Save changes ?" first
-    // when the image changed).
+    // when the image changed); the older board then releases its Code I and Code II windows.
     bool requestExit();
     // Saves the configuration through the "Save As" dialog; true when it was saved.
     void setSaveAs(std::function<bool()> saveAs) { m_saveAs = std::move(saveAs); }
@@ -112,6 +112,8 @@ public:
     Controls::Label& mainWindow() { return m_form1; }
 
 private:
+    bool mayExit();
+
     const App::Variant& m_variant;
     App::Shell& m_shell;
     // The state this run holds for its owners: the start-up, Auto Scan, the packet test and the OTP

@@ -10,6 +10,8 @@ namespace Tavrik::Ui {
 
 namespace {
 
+const QString BurstButton = QStringLiteral("Command_BurstTX");
+
 QString strobe(int index)
 {
     return Controls::indexedName(QStringLiteral("Cmd_Strobe"), index);
@@ -36,6 +38,9 @@ CommandFrame::CommandFrame(Tavrik::Tool& tool, QWidget* parent)
         {QStringLiteral("Cmd_DSleep"), 4, 0},
         {QStringLiteral("Command_DSleepText"), 4, 1},
     });
+    // The older board's burst button sits beside "FR Rst", once the packet test declares it.
+    if (g1 && tool.controls().resolve(BurstButton))
+        add(BurstButton, 3, 2);
 
     auto* commPort = new ControlFrame(QStringLiteral("CommPort"), tool.controls(), this);
     commPort->add(g1 ? QStringLiteral("Combo_comport") : QStringLiteral("Combo_comport(0)"), 0, 0);

@@ -107,6 +107,23 @@ TEST(Exit, ChangedImageAsksAndOnlyASaveOrNoEndsTheProgram)
     }
 }
 
+TEST(Exit, OlderBoardReleasesCodeIAndCodeIIOnlyWhenTheProgramEnds)
+{
+    Started g1(Programs::g1Variant());
+    auto& pages = g1.tool.registerPages();
+    g1.tool.registers().StoreRegisterValue(0x15, 0xC5);
+    g1.shell.queueAnswer(App::MessageAnswer::Cancel);
+    EXPECT_FALSE(g1.tool.requestExit());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(pages.codeWindow(i).isVisible()) << "a program that stays open keeps window " << i;
+
+    g1.shell.queueAnswer(App::MessageAnswer::No);
+    EXPECT_TRUE(g1.tool.requestExit());
+    EXPECT_FALSE(pages.codeWindow(0).isVisible());
+    EXPECT_FALSE(pages.codeWindow(1).isVisible());
+    EXPECT_TRUE(pages.codeWindow(2).isVisible()) << "Code III goes with the main window";
+}
+
 TEST(CodeWindows, FollowTheSelectedRegisterAndTheMainTab)
 {
     Started g2(Programs::g2Variant());

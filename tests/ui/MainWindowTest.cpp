@@ -9,10 +9,12 @@
 #include "support/QtPrinters.h"
 #include "ui/CodePageWindow.h"
 #include "ui/LayoutCheck.h"
+#include "ui/ListBoxDelegate.h"
 #include "ui/MainWindow.h"
 #include "ui/PageWalker.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
 #include <QScreen>
 
@@ -199,6 +201,46 @@ TEST(MainWindow, OlderBoardBringsBackAClosedCodeWindowWithItsRegister)
     EXPECT_EQ(codeII.pos(), place) << "back at its place in the cascade";
     EXPECT_TRUE(program.window.codeWindow(0).isVisible());
     EXPECT_TRUE(program.window.codeWindow(2).isVisible());
+}
+
+TEST(MainWindow, OlderBoardDrawsItsFirstRegisterListInItemColours)
+{
+    for (const App::Variant* variant : {&Programs::g2Variant(), &Programs::g1Variant()}) {
+        const std::string name = variant->name.toStdString();
+        Program program(*variant);
+        program.show();
+        for (int element = 0; element < 2; ++element) {
+            auto* list = program.window.findChild<QListWidget*>(QStringLiteral("List1(%1)").arg(element));
+            ASSERT_NE(list, nullptr) << name;
+            auto* delegate = qobject_cast<Ui::ListBoxDelegate*>(list->itemDelegate());
+            ASSERT_NE(delegate, nullptr) << name;
+            EXPECT_EQ(delegate->itemColorsDrawn(), variant->isG1() && element == 0) << name << " list " << element;
+        }
+        if (!variant->isG1())
+            continue;
+        // Registers 0 to 15 in the console colours, the others black; a renewed line keeps its colour.
+        program.tool.registers().StoreRegisterValue(0x02, 0x5A);
+        auto* first = program.window.findChild<QListWidget*>(QStringLiteral("List1(0)"));
+        QTRY_COMPARE(first->item(2)->text(), program.tool.registers().Name[2] + QStringLiteral("\t0x5A"));
+        for (int line = 0; line < first->count(); ++line) {
+            const quint32 expected =
+                line < 16 ? Registers::RegisterMap::ConsoleColors[size_t(line)] : quint32(0x000000);
+            EXPECT_EQ(first->item(line)->data(Ui::ListBoxDelegate::ItemColorRole).toUInt(), expected) << line;
+        }
+    }
+}
+
+TEST(MainWindow, OlderBoardReleasesCodeIAndCodeIIWhenItCloses)
+{
+    Program program(Programs::g1Variant());
+    program.show();
+    ASSERT_TRUE(program.window.close());
+    EXPECT_FALSE(program.window.codeWindow(0).isVisible());
+    EXPECT_FALSE(program.window.codeWindow(1).isVisible());
+    EXPECT_FALSE(program.tool.registerPages().codeWindow(0).isVisible());
+    EXPECT_FALSE(program.tool.registerPages().codeWindow(1).isVisible());
+    EXPECT_TRUE(program.tool.registerPages().codeWindow(2).isVisible()) << "Code III goes with the main window";
+    EXPECT_FALSE(program.window.isVisible());
 }
 
 TEST(MainWindow, FitsA1366By768ScreenWithItsTitleBar)
