@@ -60,6 +60,7 @@ CompareWindow::CompareWindow(Tavrik::Tool& tool, QWidget* owner)
         {QStringLiteral("Register"), QStringLiteral("Image"), QStringLiteral("Chip"), QStringLiteral("File"),
          QStringLiteral("Fields that differ")});
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setWordWrap(false);
@@ -151,7 +152,9 @@ void CompareWindow::fill()
             m_table->setItem(line, column, cells[column]);
         }
     }
-    m_table->resizeColumnsToContents();
+    // The columns fit their texts; the fields take the rest of the width.
+    for (int column = 0; column < FieldsColumn; ++column)
+        m_table->resizeColumnToContents(column);
     m_write->setEnabled(m_compare->differenceCount() > 0);
     const bool read = std::any_of(rows.begin(), rows.end(), [](const auto& row) { return row.read; });
     if (read) {

@@ -46,6 +46,16 @@ struct Program
     void click(const QString& name) { tool.controls().get<Controls::Button>(name).userClick(); }
 };
 
+// With TAVRIK_SCREENSHOT_DIR set (under a display), a picture of the window to look at.
+void picture(QWidget& window, const char* name)
+{
+    const QString folder = qEnvironmentVariable("TAVRIK_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    window.grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
 QString cell(const QTableWidget& table, int row, int column)
 {
     const QTableWidgetItem* item = table.item(row, column);
@@ -74,7 +84,9 @@ TEST(CompareWindow, ReadAllFillsTheTableAndWriteDifferencesMakesTheChipMatch)
     EXPECT_EQ(table.rowCount(), int(window.compare().rows().size()));
     EXPECT_TRUE(table.isColumnHidden(3)) << "no file column without a file";
     EXPECT_TRUE(write->isEnabled());
+    picture(window, "compare-all");
     window.findChild<QCheckBox*>("CompareOnlyDifferences")->setChecked(true);
+    picture(window, "compare-differences");
     ASSERT_EQ(table.rowCount(), 1);
     EXPECT_EQ(cell(table, 0, 0), "[0E] PLL I");
     EXPECT_EQ(cell(table, 0, 1), "0x0C");
@@ -99,6 +111,10 @@ TEST(SearchWindow, AChoiceShowsThePageAndFlashesTheField)
     EXPECT_EQ(search.results()->item(0)->text(), "[2A] DASP0 - 12 page 0  QLIM - Quick charge select for IF limiter Amp.");
     QTest::keyClick(search.filter(), Qt::Key_Return);
     QCoreApplication::processEvents();
+    picture(program.window, "search-choice-main");
+    search.filter()->setText("pll");
+    picture(search, "search-results");
+    search.filter()->setText("qlim");
     auto& controls = program.tool.controls();
     EXPECT_EQ(controls.get<Controls::TabStrip>("SSTab1(1)").current(), 1);
     EXPECT_EQ(controls.get<Controls::TabStrip>(Fields::PageLayout::DaspStrip).current(), 0);
