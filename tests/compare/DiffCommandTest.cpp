@@ -22,22 +22,22 @@ struct DiffResult
     QString err;
 };
 
-DiffResult diff(const QString& port, const QString& cfg = {})
+DiffResult diff(const QString& port, const QString& cfg = {}, bool g1 = false)
 {
     DiffResult result;
     QTextStream out(&result.out);
     QTextStream err(&result.err);
-    result.code = Cli::runDiff(port, cfg, false, out, err);
+    result.code = Cli::runDiff(port, cfg, g1, out, err);
     return result;
 }
 
 // Runs a script on the tool against the board.
-void script(const QString& device, const QString& lines)
+void script(const QString& device, const QString& lines, bool g1 = false)
 {
     qputenv("TAVRIK_PORTS", device.toLocal8Bit());
     QString output;
     QTextStream out(&output);
-    Cli::ScriptRunner runner(Programs::g2Variant(), out, out);
+    Cli::ScriptRunner runner(g1 ? Programs::g1Variant() : Programs::g2Variant(), out, out);
     qunsetenv("TAVRIK_PORTS");
     QString text = lines;
     QTextStream in(&text);
@@ -66,6 +66,15 @@ TEST(DiffCommand, EqualAfterLoadAllAndDifferentFromAChangedConfiguration)
     EXPECT_TRUE(lines[1].startsWith("[0E] PLL I")) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].endsWith("CHN[7:0]=20 (chip 65)")) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].startsWith("1 of ")) << lines[2].toStdString();
+}
+
+TEST(DiffCommand, TheOlderBoardsImageIsEqualAfterItsLoadAll)
+{
+    Testing::SimProcess sim;
+    EXPECT_EQ(diff(sim.devicePath(), {}, true).code, 1) << "the board's power-on values differ from the image";
+    script(sim.devicePath(), "click Cmd_AutoScan\nclick Cmd_loadall\n", true);
+    const DiffResult equal = diff(sim.devicePath(), {}, true);
+    EXPECT_EQ(equal.code, 0) << equal.out.toStdString();
 }
 
 TEST(DiffCommand, ABadConfigurationIsBadUsageAndNoBoardIsAFailure)
