@@ -19,7 +19,6 @@ const QString StopText = QStringLiteral("Stop recording");
 RecordScriptAction::RecordScriptAction(App::ActionRecorder& recorder, QWidget* parent)
     : QAction(StartText, parent), m_recorder(recorder), m_parent(parent)
 {
-    setObjectName(QStringLiteral("mRecordScript"));
     setCheckable(true);
     connect(this, &QAction::toggled, this, &RecordScriptAction::toggledByUser);
 }
