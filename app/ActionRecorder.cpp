@@ -68,7 +68,7 @@ std::optional<QString> ActionRecorder::lineFor(const Event& event)
 void ActionRecorder::eventRaised(const Event& event)
 {
     // The program's own changes follow from the user's actions and replay with them.
-    if (!m_recording || event.origin != Origin::User)
+    if (!m_recording || m_paused || event.origin != Origin::User)
         return;
     const std::optional<QString> line = lineFor(event);
     if (!line) {
@@ -90,7 +90,7 @@ void ActionRecorder::eventRaised(const Event& event)
 
 void ActionRecorder::insertAnswer(const QString& line)
 {
-    if (!m_recording)
+    if (!m_recording || m_paused)
         return;
     m_lines.insert(m_answerAt, line);
     ++m_answerAt;

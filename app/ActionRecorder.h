@@ -27,6 +27,21 @@ public:
     void stop() { m_recording = false; }
     bool isRecording() const { return m_recording; }
 
+    // Nothing is recorded while a Pause lives: the tool's own windows that are no controls (the
+    // comparison) ask through the same shell.
+    class Pause
+    {
+    public:
+        explicit Pause(ActionRecorder& recorder) : m_recorder(recorder), m_was(recorder.m_paused) { recorder.m_paused = true; }
+        ~Pause() { m_recorder.m_paused = m_was; }
+        Pause(const Pause&) = delete;
+        Pause& operator=(const Pause&) = delete;
+
+    private:
+        ActionRecorder& m_recorder;
+        bool m_was;
+    };
+
     // The script so far: one command a line.
     const QStringList& lines() const { return m_lines; }
     // The lines ended by LF, as a script file holds them.
@@ -47,6 +62,7 @@ private:
     Controls::ControlSet* m_controls = nullptr;
     int m_listener = 0;
     bool m_recording = false;
+    bool m_paused = false;
     QStringList m_lines;
     // Where the next answer goes: before the line of the action that is running.
     qsizetype m_answerAt = 0;

@@ -14,6 +14,12 @@ namespace Tavrik::Compare {
 namespace {
 
 constexpr int Dsss9Bytes = 32;
+const QString Caption = QStringLiteral("Read All");
+
+QString progressText(size_t done, size_t total)
+{
+    return Caption + QStringLiteral(" %1/%2").arg(done).arg(total);
+}
 
 } // namespace
 
@@ -46,12 +52,27 @@ bool ChipCompare::readAll()
         row.read = false;
         row.written = false;
     }
-    for (size_t i = 0; i < m_rows.size(); ++i) {
+    const size_t total = m_rows.size();
+    const bool ownsWindow = m_progress && m_progress->open(Caption, progressText(0, total));
+    bool cancelled = false;
+    for (size_t i = 0; i < total && !cancelled; ++i) {
         if (!m_rows[i].read)
             readPoint(i);
+        if (ownsWindow) {
+            m_progress->setProgress(int((i + 1) * 100 / total), progressText(i + 1, total));
+            // Between two reads only: a click on Cancel gets through here.
+            cancelled = i + 1 < total && m_progress->cancelRequested();
+        }
     }
+    if (ownsWindow)
+        m_progress->close();
     // The page selections each start the log afresh; the outcome stands last.
     const int failed = failedReads();
+    if (cancelled) {
+        m_reporting.log(QStringLiteral(" > Read All cancelled"));
+        m_reporting.setStatus(QStringLiteral("Read All cancelled"));
+        return true;
+    }
     m_reporting.log(QStringLiteral(" > Read All: %1 of %2 differ").arg(differenceCount()).arg(m_rows.size()));
     if (failed > 0)
         m_reporting.log(QStringLiteral(" > Read All Fail: %1 reads").arg(failed));

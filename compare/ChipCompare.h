@@ -1,6 +1,7 @@
 #pragma once
 // Compares the image with the chip: "Read All" reads every readable register and page, "Write
 // differences" writes back only what differs; a saved configuration can stand beside as a third column.
+#include "app/ProgressForm.h"
 #include "app/Reporting.h"
 #include "app/Shell.h"
 #include "compare/ComparePoints.h"
@@ -40,8 +41,10 @@ public:
                 Link::BoardCommands& commands, Fields::PageWriter& pages, Registers::WriteDispatcher& dispatcher);
 
     // Reads every place of comparePoints() with the page selection the page readers use. False, with
-    // the port refusal, when no board was found.
+    // the port refusal, when no board was found. With a progress window, it shows the reads and its
+    // Cancel stops them between two places (the places not read stay empty).
     bool readAll();
+    void setProgressForm(App::ProgressForm* progress) { m_progress = progress; }
     // Writes every place that differs through the dispatcher and the page writer, each register or
     // page once, in the "Load All" order. Returns the writes made; the board's refusals are counted
     // in failedWrites().
@@ -77,6 +80,7 @@ private:
     Link::BoardCommands& m_commands;
     Fields::PageWriter& m_pages;
     Registers::WriteDispatcher& m_dispatcher;
+    App::ProgressForm* m_progress = nullptr;
     std::vector<CompareRow> m_rows;
     bool m_hasConfig = false;
     int m_failedWrites = 0;

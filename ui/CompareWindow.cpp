@@ -1,5 +1,6 @@
 #include "ui/CompareWindow.h"
 
+#include "app/ActionRecorder.h"
 #include "compare/ChipCompare.h"
 #include "fields/FieldEditor.h"
 #include "tool/Tool.h"
@@ -41,6 +42,7 @@ CompareWindow::CompareWindow(Tavrik::Tool& tool, QWidget* owner)
                                                        tool.pageWriter(), tool.dispatcher()))
 {
     setObjectName(QStringLiteral("CompareWindow"));
+    m_compare->setProgressForm(&tool.progressForm());
     setWindowTitle(QStringLiteral("Compare"));
 
     auto* read = new QPushButton(QStringLiteral("Read All"), this);
@@ -88,12 +90,15 @@ CompareWindow::~CompareWindow() = default;
 
 void CompareWindow::readAll()
 {
+    // Not an action of a recorded session, nor is the refusal it may show or its Cancel.
+    const App::ActionRecorder::Pause pause(m_tool.recorder());
     m_compare->readAll();
     fill();
 }
 
 void CompareWindow::writeDifferences()
 {
+    const App::ActionRecorder::Pause pause(m_tool.recorder());
     const int writes = m_compare->writeDifferences();
     fill();
     if (writes > 0) {

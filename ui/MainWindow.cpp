@@ -175,6 +175,9 @@ void MainWindow::showAbout()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // A recording ends with the session's last action: the "Save changes ?" answer is no part of it.
+    if (m_tool.recorder().isRecording())
+        m_recordAction->stop();
     if (m_tool.requestExit())
         event->accept();
     else

@@ -2,6 +2,8 @@
 // and writing the differences sends exactly the frames of the registers and pages that differ.
 #include "cli/ScriptRunner.h"
 #include "compare/ChipCompare.h"
+#include "controls/Button.h"
+#include "controls/Label.h"
 #include "fields/FieldEditor.h"
 #include "programs/Variants.h"
 #include "registers/RegisterFile.h"
@@ -141,6 +143,33 @@ TEST(ChipCompare, AConfigurationFileIsAThirdColumnAndABadOneIsRefused)
     EXPECT_FALSE(watched.compare().openConfig(broken.fileName(), error));
     EXPECT_TRUE(error.contains("line")) << error.toStdString();
     EXPECT_FALSE(watched.compare().openConfig(dir.filePath("missing.cfg"), error));
+}
+
+TEST(ChipCompare, TheProgressWindowShowsTheReadsAndItsCancelStopsThem)
+{
+    Testing::SimProcess sim;
+    ComparedTool watched(sim.devicePath());
+    watched.run("click Cmd_AutoScan(0)\n");
+    auto& tool = watched.tool();
+    watched.compare().setProgressForm(&tool.progressForm());
+    auto& window = tool.controls().get<Controls::Label>("Form3");
+    auto& message = tool.controls().get<Controls::Label>("Label_DispalyMsg");
+    bool shown = false;
+    const auto progress = [&](int done) { return QStringLiteral("Read All %1/%2").arg(done).arg(watched.compare().rows().size()); };
+    message.addObserver([&] {
+        if (message.caption() == progress(5))
+            shown = window.isVisible();
+        // The user's Cancel once the tenth place is read.
+        if (message.caption() == progress(10))
+            tool.controls().get<Controls::Button>("Cmd_CancelProgress").userClick();
+    });
+    ASSERT_TRUE(watched.compare().readAll());
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(tool.reporting().status(), "Read All cancelled");
+    const auto& rows = watched.compare().rows();
+    const auto read = std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.read; });
+    EXPECT_EQ(read, 10) << "the reads stop before the next place";
 }
 
 TEST(ChipCompare, FailedReadsAreCountedAndWithoutABoardNothingIsSent)

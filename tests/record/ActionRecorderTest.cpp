@@ -81,6 +81,19 @@ TEST(ActionRecorder, EachUserActionIsOneLineAndTheProgramsOwnChangesStayOut)
     EXPECT_EQ(watched.recorder().lines().size(), 7) << "nothing after stop";
 }
 
+TEST(ActionRecorder, NothingIsRecordedWhileAPauseLives)
+{
+    RecordedTool watched;
+    watched.recorder().start();
+    {
+        const App::ActionRecorder::Pause pause(watched.recorder());
+        // A refusal and a click the tool's own windows cause.
+        watched.get<Button>("Cmd_loadall").userClick();
+    }
+    watched.get<Button>("Cmd_Strobe(2)").userClick();
+    EXPECT_EQ(watched.recorder().lines(), QStringList({"answer ok", "click Cmd_Strobe(2)"}));
+}
+
 TEST(ActionRecorder, AnswersAndFilesStandBeforeTheirActionInTheOrderAsked)
 {
     RecordedTool watched;
