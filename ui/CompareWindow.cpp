@@ -157,9 +157,17 @@ void CompareWindow::fill()
             m_table->setItem(line, column, cells[column]);
         }
     }
-    // The columns fit their texts; the fields take the rest of the width.
-    for (int column = 0; column < FieldsColumn; ++column)
-        m_table->resizeColumnToContents(column);
+    // The columns keep the width of their widest text of any row; the fields take the rest.
+    const QFontMetrics metrics(m_table->font());
+    const int padding = 3 * metrics.averageCharWidth();
+    int labelWidth = metrics.horizontalAdvance(QStringLiteral("Register"));
+    for (const Compare::CompareRow& row : rows)
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(row.label));
+    m_table->setColumnWidth(RegisterColumn, labelWidth + padding);
+    const int valueWidth = metrics.horizontalAdvance(QStringLiteral("0x003F")) + padding;
+    m_table->setColumnWidth(ImageColumn, valueWidth);
+    m_table->setColumnWidth(ChipColumn, valueWidth);
+    m_table->setColumnWidth(FileColumn, std::max(valueWidth, metrics.horizontalAdvance(m_configName) + padding));
     m_write->setEnabled(m_compare->differenceCount() > 0);
     const bool read = std::any_of(rows.begin(), rows.end(), [](const auto& row) { return row.read; });
     if (read) {

@@ -94,6 +94,16 @@ TEST(CompareWindow, ReadAllFillsTheTableAndWriteDifferencesMakesTheChipMatch)
     EXPECT_EQ(cell(table, 0, 4), "CHN[7:0]=12 (chip 65)");
     EXPECT_TRUE(window.findChild<QLabel*>("CompareSummary")->text().startsWith("1 of "));
 
+    // A configuration saved with channel 12 stands beside: its column is headed by the file's name.
+    QTemporaryDir dir;
+    program.shell.queueFile(dir.filePath("channel12.cfg"));
+    program.click("mSaveas");
+    window.openConfig(dir.filePath("channel12.cfg"));
+    EXPECT_FALSE(table.isColumnHidden(3));
+    EXPECT_EQ(table.horizontalHeaderItem(3)->text(), "channel12.cfg");
+    EXPECT_EQ(cell(table, 0, 3), "0x0C");
+    picture(window, "compare-file");
+
     QTest::mouseClick(write, Qt::LeftButton);
     EXPECT_TRUE(program.sim.framesReceived().last().startsWith("$WC0E000C")) << "only the register that differs";
     QTest::mouseClick(read, Qt::LeftButton);
