@@ -101,6 +101,8 @@ void CompareWindow::writeDifferences()
     const App::ActionRecorder::Pause pause(m_tool.recorder());
     const int writes = m_compare->writeDifferences();
     fill();
+    // The chip's column is from before the writes: the next Read All tells what differs now.
+    m_write->setEnabled(false);
     if (writes > 0) {
         const int failed = m_compare->failedWrites();
         m_summary->setText(QStringLiteral("%1 writes sent%2; Read All to check the chip again.")

@@ -106,6 +106,7 @@ TEST(CompareWindow, ReadAllFillsTheTableAndWriteDifferencesMakesTheChipMatch)
 
     QTest::mouseClick(write, Qt::LeftButton);
     EXPECT_TRUE(program.sim.framesReceived().last().startsWith("$WC0E000C")) << "only the register that differs";
+    EXPECT_FALSE(write->isEnabled()) << "until the next Read All";
     QTest::mouseClick(read, Qt::LeftButton);
     EXPECT_EQ(table.rowCount(), 0);
     EXPECT_FALSE(write->isEnabled());
