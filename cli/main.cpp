@@ -1,5 +1,6 @@
 // tavrik-cli: board commands and headless scripts on the tool's core.
 #include "cli/BoardCli.h"
+#include "cli/DiffCommand.h"
 #include "cli/ScriptRunner.h"
 #include "programs/Variants.h"
 
@@ -24,6 +25,10 @@ const char* const helpText =
     "  write ADDR VALUE   write VALUE (0..255; 0..4095 for 0x03) to register ADDR\n"
     "  strobe CODE        send strobe command CODE (0..255)\n"
     "  reset              reset the radio\n"
+    "  diff [--g1] [--cfg FILE]\n"
+    "                     read every readable register and page and compare them with\n"
+    "                     the start-up image, or with the configuration FILE; exit 0\n"
+    "                     when equal, 1 when they differ\n"
     "  script [--g1] FILE run a script of control commands on the whole tool without a\n"
     "                     window (FILE - reads standard input); --g1 builds Tavrik-G1\n"
     "\n"
@@ -34,6 +39,25 @@ const char* const helpText =
     "\n"
     "Numbers are decimal, or hex with a 0x prefix. Exit status: 0 success, 1 failed\n"
     "exchange or no board, 2 bad usage.\n";
+
+int runDiffCommand(QStringList args, const QString& port, QTextStream& out, QTextStream& err)
+{
+    const bool g1 = args.removeAll(QStringLiteral("--g1")) > 0;
+    QString cfg;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--cfg")); at >= 0) {
+        if (at + 1 >= args.size()) {
+            err << "tavrik-cli: --cfg needs a file\nTry 'tavrik-cli --help'.\n";
+            return Tavrik::Cli::BadUsage;
+        }
+        cfg = args.at(at + 1);
+        args.remove(at, 2);
+    }
+    if (!args.isEmpty()) {
+        err << "tavrik-cli: diff takes [--g1] [--cfg FILE]\nTry 'tavrik-cli --help'.\n";
+        return Tavrik::Cli::BadUsage;
+    }
+    return Tavrik::Cli::runDiff(port, cfg, g1, out, err);
+}
 
 int runScript(QStringList args, QTextStream& out, QTextStream& err)
 {
@@ -84,6 +108,8 @@ int main(int argc, char** argv)
             port = args.at(++i);
             continue;
         }
+        if (operands.isEmpty() && arg == QLatin1String("diff"))
+            return runDiffCommand(args.mid(i + 1), port, out, err);
         if (arg.startsWith(QLatin1String("--"))) {
             err << "tavrik-cli: unknown option '" << arg << "'\nTry 'tavrik-cli --help'.\n";
             return Tavrik::Cli::BadUsage;

@@ -36,10 +36,11 @@ const QString MainStrip = QStringLiteral("SSTab1(2)");
 } // namespace
 
 Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory ports)
-    : m_variant(variant), m_shell(shell), m_controls(controlDeclarations(variant.board)),
+    : m_variant(variant), m_recordingShell(shell, m_recorder), m_shell(m_recordingShell), m_controls(controlDeclarations(variant.board)),
       m_reporting(m_controls, !variant.isG1()), m_form1(m_controls.get<Controls::Label>(QStringLiteral("Form1"))),
       m_link(std::move(ports)), m_commands(m_link)
 {
+    m_recorder.attach(m_controls);
     m_link.setProgressSink([this](const QString& text) { m_reporting.setStatus(text); });
     m_link.lowLatency().setNotice([this](const QString& text) {
         m_reporting.setStatus(text);
@@ -108,7 +109,11 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
     }
 }
 
-Tool::~Tool() = default;
+Tool::~Tool()
+{
+    // The recorder outlives the control set it listens to.
+    m_recorder.detach();
+}
 
 void Tool::startUp(const QString& programPath)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // Composes the subsystems of one program run for the windows and the script runner.
+#include "app/ActionRecorder.h"
 #include "app/ProgramIdentity.h"
+#include "app/RecordingShell.h"
 #include "app/Reporting.h"
 #include "app/Shell.h"
 #include "app/Timers.h"
@@ -81,6 +83,8 @@ public:
 
     const App::Variant& variant() const { return m_variant; }
     App::Shell& shell() { return m_shell; }
+    // "Record script": the user's actions on the controls and the answers the shell gave them.
+    App::ActionRecorder& recorder() { return m_recorder; }
     const App::ProgramIdentity& identity() const { return m_identity; }
     // Changed by Auto Scan; a test that stands in for a scan may set it here.
     Link::Connection& connection() { return m_connection; }
@@ -115,6 +119,9 @@ private:
     bool mayExit();
 
     const App::Variant& m_variant;
+    App::ActionRecorder m_recorder;
+    // The shell given, with every answer told to the recorder.
+    App::RecordingShell m_recordingShell;
     App::Shell& m_shell;
     // The state this run holds for its owners: the start-up, Auto Scan, the packet test and the OTP
     // programming (the radio status lives in the strobe commands).

@@ -6,11 +6,14 @@
 #include "ui/BinderSupport.h"
 #include "ui/Binders.h"
 #include "ui/CodePageWindow.h"
+#include "ui/CompareWindow.h"
 #include "ui/LazyTabs.h"
 #include "ui/ProgressWindow.h"
 #include "ui/QtShell.h"
 #include "ui/QuickConfigPage.h"
+#include "ui/RecordScriptAction.h"
 #include "ui/RegisterMapPage.h"
+#include "ui/SearchWindow.h"
 #include "ui/UpdateCoalescer.h"
 #include "ui/WindowPlacement.h"
 
@@ -116,9 +119,42 @@ void MainWindow::buildMenus()
         });
     }
     file->addSeparator();
+    m_recordAction = new RecordScriptAction(m_tool.recorder(), this);
+    file->addAction(m_recordAction);
+    file->addSeparator();
     file->addAction(QStringLiteral("Exit"), this, &QWidget::close);
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
+    tools->addAction(QStringLiteral("Compare with chip ..."), this, [this] {
+        CompareWindow& window = compareWindow();
+        window.show();
+        window.raise();
+    });
+    QAction* search = tools->addAction(QStringLiteral("Search ..."), this, [this] {
+        SearchWindow& window = searchWindow();
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
+    search->setShortcut(QKeySequence::Find);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->addAction(QStringLiteral("About"), this, &MainWindow::showAbout);
+}
+
+CompareWindow& MainWindow::compareWindow()
+{
+    if (!m_compareWindow)
+        m_compareWindow = new CompareWindow(m_tool, this);
+    return *m_compareWindow;
+}
+
+SearchWindow& MainWindow::searchWindow()
+{
+    if (!m_searchWindow) {
+        m_searchWindow = new SearchWindow(m_tool, this);
+        // Beside the main window, where it leaves the pages in sight.
+        m_searchWindow->move(frameGeometry().topRight() + QPoint(8, 0));
+    }
+    return *m_searchWindow;
 }
 
 void MainWindow::registerWindows(QtShell& shell)
@@ -139,6 +175,9 @@ void MainWindow::showAbout()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // A recording ends with the session's last action: the "Save changes ?" answer is no part of it.
+    if (m_tool.recorder().isRecording())
+        m_recordAction->stop();
     if (m_tool.requestExit())
         event->accept();
     else

@@ -12,6 +12,9 @@ class Tool;
 namespace Tavrik::Ui {
 
 class CodePageWindow;
+class CompareWindow;
+class RecordScriptAction;
+class SearchWindow;
 class ProgressWindow;
 class QtShell;
 class QuickConfigPage;
@@ -33,6 +36,10 @@ public:
     QuickConfigPage* quickConfigPage() const { return m_quickConfigPage; }
     ProgressWindow& progressWindow() const { return *m_progress; }
     CodePageWindow& codeWindow(int index) const { return *m_codeWindows.at(size_t(index)); }
+    // "Tools": the "Compare" and "Search" windows, built when first asked for; "File", "Record script".
+    CompareWindow& compareWindow();
+    SearchWindow& searchWindow();
+    RecordScriptAction& recordAction() const { return *m_recordAction; }
     // The register pages, their inner tabs and the code-page windows are built the first time they
     // are shown; this builds every one of them now (for the tests and the page tour).
     void buildAllPages();
@@ -55,6 +62,9 @@ private:
     QuickConfigPage* m_quickConfigPage = nullptr;
     ProgressWindow* m_progress = nullptr;
     std::array<CodePageWindow*, 3> m_codeWindows{};
+    CompareWindow* m_compareWindow = nullptr;
+    SearchWindow* m_searchWindow = nullptr;
+    RecordScriptAction* m_recordAction = nullptr;
     bool m_placed = false;
     bool m_codeWindowsBuilt = false;
 };
