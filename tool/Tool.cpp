@@ -154,12 +154,12 @@ void Tool::startUp(const QString& programPath)
     // Until the quick configuration page takes this step over: its data rate 0, the 4 Mbps set.
     if (!g1) {
         m_defaultSets->InitRFConfig_ZQ740_4Mbps();
-        m_map->selectStartLines();
         // The quick configuration's packet-test steps, in its order: the test mode, the timers and
         // the RSSI labels, the TRXD pin list.
         m_testModes->selectStartTestMode();
         m_testLoop->prepareTimers();
         m_testModes->fillTrxSelect();
+        m_map->selectStartLines();
     }
 
     // f_DSleepTextButtom starts false with the strobe commands that own it.
