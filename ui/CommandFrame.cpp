@@ -35,6 +35,7 @@ CommandFrame::CommandFrame(Tavrik::Tool& tool, QWidget* parent)
         {strobe(7), 3, 1},
         {QStringLiteral("Cmd_DSleep"), 4, 0},
         {QStringLiteral("Command_DSleepText"), 4, 1},
+        {QStringLiteral("Command_BurstTX"), 3, 2},
     });
 
     auto* commPort = new ControlFrame(QStringLiteral("CommPort"), tool.controls(), this);
