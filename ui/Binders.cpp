@@ -142,14 +142,14 @@ Binding observeInOrder(Controls::Control& control, QWidget* widget, std::functio
         PendingSteps due = std::move(*pending);
         *pending = PendingSteps();
         UpdateGuard guard(*updating);
-        bool whole = due.refresh;
+        bool redraw = due.refresh;
         for (const NoticeStep& step : due.steps) {
-            if (whole || !step()) {
-                whole = true;
+            if (redraw || !step()) {
+                redraw = true;
                 break;
             }
         }
-        if (whole || !settle())
+        if (redraw || !settle())
             refresh();
         if (due.state)
             applyState(control, widget);

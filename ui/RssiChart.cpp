@@ -31,14 +31,15 @@ RssiChart::RssiChart(Packet::TestLoop& loop, QWidget* parent)
     auto* chart = new QChart;
     chart->addSeries(m_environment);
     chart->addSeries(m_sync);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setAlignment(Qt::AlignTop);
     chart->setMargins(QMargins(2, 2, 2, 2));
     auto* level = new QValueAxis(this);
     level->setRange(0, 255);
     level->setLabelFormat(QStringLiteral("%d"));
-    level->setTickCount(6);
+    level->setTickCount(4);
     m_time->setRange(0, ShownSeconds);
     m_time->setLabelFormat(QStringLiteral("%.0f s"));
+    m_time->setTickCount(7);
     chart->addAxis(m_time, Qt::AlignBottom);
     chart->addAxis(level, Qt::AlignLeft);
     for (QLineSeries* series : {m_environment, m_sync}) {
@@ -48,7 +49,7 @@ RssiChart::RssiChart(Packet::TestLoop& loop, QWidget* parent)
 
     auto* view = new QChartView(chart, this);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(180);
+    view->setMinimumHeight(260);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
