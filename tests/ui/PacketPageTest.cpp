@@ -1,10 +1,16 @@
-// The RSSI chart of the packet page: it hears every reading the test loop shows, keeps a bounded
-// number of points, and lets go of the loop when it is gone.
+// The packet page's own widgets: the RSSI chart hears every reading the test loop shows, keeps a
+// bounded number of points and lets go of the loop when it is gone; the series count of the frame
+// "Test Mode" empties when it gets the focus.
 #include "app/ScriptedShell.h"
+#include "controls/TextField.h"
 #include "packet/TestLoop.h"
 #include "programs/Variants.h"
 #include "tool/Tool.h"
+#include "ui/MainWindow.h"
 #include "ui/RssiChart.h"
+
+#include <QApplication>
+#include <QFocusEvent>
 
 #include <gtest/gtest.h>
 
@@ -33,4 +39,19 @@ TEST(RssiChart, ReadingsOfTheLoopBecomePointsAndTheOldestScrollOut)
 
     chart.reset();
     loop.refreshEnvironmentRssi(); // the listener outlives the chart and does nothing
+}
+
+TEST(TestModeFrame, TheSeriesCountIsEmptiedWhenItGetsTheFocus)
+{
+    App::ScriptedShell shell;
+    Tavrik::Tool tool(Programs::g2Variant(), shell, Link::PortDirectory({}));
+    Ui::MainWindow window(tool);
+    tool.startUp(QStringLiteral("/opt"));
+    auto& count = tool.controls().get<Controls::TextField>(QStringLiteral("Text_FIFOLoopCnt"));
+    count.setText(QStringLiteral("7"));
+    auto* widget = window.findChild<QWidget*>(QStringLiteral("Text_FIFOLoopCnt"));
+    ASSERT_NE(widget, nullptr);
+    QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(widget, &focus);
+    EXPECT_EQ(count.text(), QString());
 }
