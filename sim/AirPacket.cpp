@@ -1,6 +1,7 @@
 #include "AirPacket.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Tavrik::Sim {
 
