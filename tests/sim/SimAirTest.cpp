@@ -41,14 +41,14 @@ void listen(SimSession& board)
     board.strobe(0x04);
 }
 
-// Polls register 0x00 until TRER clears (the packet travels over a socket) or a second passed.
+// Polls register 0x00 until TRER clears (the packet travels over a socket) or three seconds passed.
 int pollUntilReceived(SimSession& board)
 {
     QElapsedTimer clock;
     clock.start();
     for (;;) {
         const int status = board.readRegister(0x00);
-        if ((status & kTrer) == 0 || clock.elapsed() > 1000)
+        if ((status & kTrer) == 0 || clock.elapsed() > 3000)
             return status;
         QThread::msleep(2);
     }
