@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     clock.start();
     const double cpu0 = cpuSeconds();
     QEventLoop loop;
-    QTimer::singleShot(MeasuredMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(MeasuredMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
     const double cpu = cpuSeconds() - cpu0;
     const double wall = double(clock.nsecsElapsed()) / 1e9;
