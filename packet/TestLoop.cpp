@@ -36,7 +36,7 @@ constexpr int PollTicksPerRssi = 3;
 TestLoop::TestLoop(Controls::ControlSet& controls, PacketState& state, const Link::Connection& connection,
                    Registers::RegisterFile& registers, Link::StrobeCommands& strobes, Link::BoardCommands& commands,
                    App::Timers& timers, App::Reporting& reporting, App::Shell& shell, const TestModes& modes)
-    : m_controls(controls), m_state(state), m_connection(connection), m_registers(registers), m_strobes(strobes),
+    : m_state(state), m_connection(connection), m_registers(registers), m_strobes(strobes),
       m_commands(commands), m_timers(timers), m_reporting(reporting), m_shell(shell), m_modes(modes),
       m_tx(controls.get<Controls::Button>(QStringLiteral("Cmd_Txbutton"))),
       m_rx(controls.get<Controls::Button>(QStringLiteral("Cmd_RxButton"))),

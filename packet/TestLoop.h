@@ -66,7 +66,6 @@ private:
     int loopCount() const;
     void showRssi(Controls::Label& label, RssiKind kind);
 
-    Controls::ControlSet& m_controls;
     PacketState& m_state;
     const Link::Connection& m_connection;
     Registers::RegisterFile& m_registers;
