@@ -265,3 +265,30 @@ TEST(PacketLoopScript, TheButtonsRefuseWithoutABoardOrWithoutInitRf)
     EXPECT_EQ(refused[2], QLatin1String("TxCount=0"));
     EXPECT_TRUE(board.newFrames().isEmpty());
 }
+
+TEST(PacketLoopScript, TheEnvironmentRssiComesEveryFourthPollInFifoModeAndFromTimer3InDirectMode)
+{
+    // Alone on its air the board hears no packet: the receiver stays active.
+    PacketBoard board({"--air", Testing::uniqueAirName()});
+    prepare(board);
+    board.run(QStringLiteral("click Option_TestMode(2)\nclick Cmd_RxButton"));
+    board.newFrames();
+    QStringList polls;
+    for (int tick = 1; tick <= 4; ++tick)
+        polls << board.run(QStringLiteral("tick Timer1\nprint PollTicks"));
+    EXPECT_EQ(polls, (QStringList{"PollTicks=1", "PollTicks=2", "PollTicks=3", "PollTicks=0"}));
+    EXPECT_EQ(board.newFrames(), (QStringList{"$RC00\\r", "$RC00\\r", "$RC00\\r", "$RC00\\r", "$RC1E\\r"}));
+    const int floor = board.run(QStringLiteral("print Label_Status(4)")).value(0).section(QLatin1Char('='), 1).toInt();
+    EXPECT_GE(floor, 60);
+    EXPECT_LE(floor, 120) << "the noise floor";
+    EXPECT_FALSE(board.tool().timers().Timer3.isEnabled());
+
+    // Direct mode: no poll, Timer3 reads the RSSI.
+    board.run(QStringLiteral("click Cmd_StbyButton\nclick Option_TestMode(1)\nclick Cmd_RxButton"));
+    EXPECT_FALSE(board.tool().timers().Timer1.isEnabled());
+    EXPECT_TRUE(board.tool().timers().Timer3.isEnabled());
+    board.newFrames();
+    board.run(QStringLiteral("tick Timer3\ntick Timer3"));
+    EXPECT_EQ(board.newFrames(), (QStringList{"$RC1E\\r", "$RC1E\\r"}));
+    EXPECT_EQ(board.run(QStringLiteral("print Cmd_RxButton:color")), QStringList{"Cmd_RxButton:color=80FF80"});
+}
