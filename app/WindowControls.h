@@ -23,6 +23,8 @@ ControlTable frequencySetup();
 ControlTable commandFrame();
 // The page "Quick Config" of the newer board.
 ControlTable quickConfig();
+// The frame "Test Mode" of the "Quick Config" page and the burst button.
+ControlTable testMode();
 // Form2, the About dialog.
 ControlTable about();
 // Form3, the progress window of the long sequences.

@@ -106,6 +106,8 @@ void StrobeCommands::enterState(int strobe)
     }
     m_timers.Timer1_Off();
     m_timers.Timer3_Off();
+    if (m_pollingStopped)
+        m_pollingStopped();
     SendStrobe(strobe);
     const bool standby = strobe == 2;
     m_radio.RadioState = standby ? QStringLiteral("STB") : QStringLiteral("PLL");

@@ -10,6 +10,7 @@
 #include "link/Connection.h"
 #include "link/RadioStatus.h"
 
+#include <functional>
 #include <vector>
 
 namespace Tavrik::Link {
@@ -37,6 +38,13 @@ public:
     const RadioStatus& radio() const { return m_radio; }
     // A new scan: Init RF has to run again before the radio-state buttons work.
     void forgetInitialisation() { m_radio.F_InitCompleted = false; }
+    // Init RF completed: the radio-state buttons work until the next scan or data-rate choice.
+    void markInitialised() { m_radio.F_InitCompleted = true; }
+    // The packet test records the state its own strobes leave the radio in.
+    void setRadioState(const QString& state) { m_radio.RadioState = state; }
+    // Runs when the Standby or PLL button has stopped the polling timers (the packet test closes
+    // a receive series there).
+    void setPollingStopped(std::function<void()> listener) { m_pollingStopped = std::move(listener); }
 
 private:
     void enterState(int strobe);
@@ -53,6 +61,7 @@ private:
     Controls::Button& m_dsleepText;
     // The newer board's Cmd_StbyButton, Cmd_PLLButton, Cmd_Txbutton and Cmd_RxButton.
     std::vector<Controls::Button*> m_stateButtons;
+    std::function<void()> m_pollingStopped;
 };
 
 } // namespace Tavrik::Link

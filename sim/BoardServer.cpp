@@ -37,6 +37,28 @@ BoardServer::BoardServer(const Options& options, PseudoTerminal& terminal, Trace
 {
 }
 
+bool BoardServer::joinAir(std::string& error)
+{
+    if (m_options.airName.empty())
+        return true;
+    if (!m_air.join(m_options.airName, error))
+        return false;
+    m_board.chip().setOnAir(true);
+    return true;
+}
+
+void BoardServer::sendToAir()
+{
+    if (const auto packet = m_board.chip().takeTransmission())
+        m_air.transmit(*packet);
+}
+
+void BoardServer::receiveFromAir()
+{
+    for (const AirPacket& packet : m_air.receive())
+        m_board.chip().receiveFromAir(packet);
+}
+
 int BoardServer::run()
 {
     if (m_options.hangupAfter && *m_options.hangupAfter == 0) {
@@ -45,8 +67,8 @@ int BoardServer::run()
     }
     std::array<char, 4096> buffer;
     for (;;) {
-        pollfd fds[2] = {{m_terminal.master(), POLLIN, 0}, {m_stopFd, POLLIN, 0}};
-        const int ready = ::poll(fds, 2, -1);
+        pollfd fds[3] = {{m_terminal.master(), POLLIN, 0}, {m_stopFd, POLLIN, 0}, {m_air.fd(), POLLIN, 0}};
+        const int ready = ::poll(fds, m_air.joined() ? 3 : 2, -1);
         if (ready < 0) {
             if (errno == EINTR)
                 continue;
@@ -54,6 +76,8 @@ int BoardServer::run()
         }
         if (fds[1].revents != 0)
             return 0;
+        if (m_air.joined() && fds[2].revents != 0)
+            receiveFromAir();
         if ((fds[0].revents & POLLIN) == 0) {
             // No data but an error or hang-up condition; cannot happen while the slave end is
             // held open, but must not turn into a busy loop either.
@@ -93,6 +117,7 @@ bool BoardServer::handleInput(const char* bytes, std::size_t count, Nanos readTi
 bool BoardServer::handleFrame(const std::string& frame, Nanos frameEnd)
 {
     const auto reply = m_board.answer(frame);
+    sendToAir();
     if (m_trace != nullptr)
         m_trace->record(frame, reply);
     if (!reply)

@@ -1,5 +1,7 @@
 #include "ChipModel.h"
 
+#include <algorithm>
+
 namespace Tavrik::Sim {
 
 namespace {
@@ -59,6 +61,7 @@ void ChipModel::reset()
 {
     m_written = kResetValues;
     m_fifoEnd = kFifoEndReset;
+    m_transmission.reset();
     m_batteryChecked = false;
     m_pages.reset();
     m_blocks.reset();
@@ -128,8 +131,43 @@ void ChipModel::strobe(std::uint8_t code)
         m_fifo.resetWritePointer();
     else if (strobe == Strobe::ResetReadPointer)
         m_fifo.resetReadPointer();
-    else
+    else {
+        const bool sends = strobe == Strobe::Tx && fifoMode() && m_fifo.loaded() && m_radio.onAir();
         m_radio.apply(strobe, fifoMode());
+        if (sends)
+            m_transmission = packetToSend();
+    }
+}
+
+AirPacket ChipModel::packetToSend() const
+{
+    AirPacket packet;
+    packet.channel = m_written[kChannel];
+    const auto id = m_blocks.read(MemoryBlocks::kId, packet.id.size(), false);
+    std::copy(id.begin(), id.end(), packet.id.begin());
+    // The FIFO end pointer tells the packet length.
+    packet.payload.resize(std::size_t(m_fifoEnd) + 1);
+    for (std::size_t i = 0; i < packet.payload.size(); ++i)
+        packet.payload[i] = m_fifo.at(i);
+    return packet;
+}
+
+std::optional<AirPacket> ChipModel::takeTransmission()
+{
+    auto packet = std::move(m_transmission);
+    m_transmission.reset();
+    return packet;
+}
+
+bool ChipModel::receiveFromAir(const AirPacket& packet)
+{
+    if (!m_radio.receivingFifoPacket() || packet.channel != m_written[kChannel])
+        return false;
+    const auto id = m_blocks.read(MemoryBlocks::kId, packet.id.size(), false);
+    if (!std::equal(id.begin(), id.end(), packet.id.begin()))
+        return false;
+    m_fifo.store(packet.payload.data(), packet.payload.size());
+    return m_radio.receiveFromAir();
 }
 
 int ChipModel::selectedPage() const

@@ -1,6 +1,7 @@
 #pragma once
 // The ZQ740 as the board's controller sees it: 64 registers with their write and read meanings,
 // the page banks, the FIFO, the multi-byte registers, the radio state and the calibrations.
+#include "AirPacket.h"
 #include "Calibration.h"
 #include "Fifo.h"
 #include "MemoryBlocks.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,6 +37,15 @@ public:
     // $WS
     void strobe(std::uint8_t code);
 
+    // On a shared air a FIFO-mode TX strobe with FIFO data puts a packet on the air, and packets
+    // from the air reach the RX FIFO.
+    void setOnAir(bool onAir) { m_radio.setOnAir(onAir); }
+    // The packet the last TX strobe sent, once.
+    std::optional<AirPacket> takeTransmission();
+    // A packet from the air: received when the radio waits for one in FIFO mode on the same
+    // channel with the same ID; true when it was.
+    bool receiveFromAir(const AirPacket& packet);
+
     const Radio& radio() const { return m_radio; }
     const Fifo& fifo() const { return m_fifo; }
 
@@ -48,7 +59,10 @@ private:
     void writeByte(std::uint8_t address, std::uint8_t value);
     void calibrate(std::uint8_t enables);
 
+    AirPacket packetToSend() const;
+
     std::array<std::uint8_t, 64> m_written = {};
+    std::optional<AirPacket> m_transmission;
     std::uint16_t m_fifoEnd = 0;
     bool m_batteryChecked = false;
     PageBanks m_pages;

@@ -22,6 +22,11 @@ public:
     // Returns the byte at the read pointer and advances it (wrapping at the end).
     std::uint8_t read();
 
+    // The byte at a position, pointers unchanged.
+    std::uint8_t at(std::size_t position) const { return m_data[position % kSize]; }
+    // A received packet: its bytes from position 0 on, the read pointer back at 0.
+    void store(const std::uint8_t* bytes, std::size_t count);
+
     std::size_t writePointer() const { return m_write; }
     std::size_t readPointer() const { return m_read; }
     // True once bytes were written since the last write-pointer reset: a packet is loaded.

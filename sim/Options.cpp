@@ -44,7 +44,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv)
             result.error = text;
             return result;
         };
-        const bool takesValue = arg == "--link" || arg == "--trace" || arg == "--late" || arg == "--adapter-latency" ||
+        const bool takesValue = arg == "--link" || arg == "--trace" || arg == "--air" || arg == "--late" || arg == "--adapter-latency" ||
                                 arg == "--hangup-after";
         if (inlineValue && !takesValue)
             return fail("option " + std::string(arg) + " takes no value");
@@ -67,6 +67,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv)
                 options.linkPath = *value;
             } else if (arg == "--trace") {
                 options.tracePath = *value;
+            } else if (arg == "--air") {
+                options.airName = *value;
             } else if (arg == "--late") {
                 const auto ms = parseCount(*value, kMaxLateMs);
                 if (!ms)
@@ -98,6 +100,9 @@ std::string usageText()
            "\n"
            "  --link PATH        also place a symlink PATH to the terminal (removed at exit)\n"
            "  --trace FILE       write each frame received (\"> \") and reply sent (\"< \") to FILE\n"
+           "  --air NAME         share a simulated air with the other boards started with NAME: a TX\n"
+           "                     strobe in FIFO mode sends the FIFO (up to the end pointer) to those\n"
+           "                     receiving in FIFO mode on the same channel with the same ID\n"
            "  --line-rate        take the wire time of 57600 baud for every byte, both directions\n"
            "  --late MS          send every reply MS milliseconds late\n"
            "  --adapter-latency MS\n"

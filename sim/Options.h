@@ -9,6 +9,7 @@ struct Options
 {
     std::string linkPath;            // --link: symlink to the pty slave
     std::string tracePath;           // --trace: frame trace file
+    std::string airName;             // --air: the simulated air shared with other boards
     bool lineRate = false;           // --line-rate: 57600 baud byte times in both directions
     long lateMs = 0;                 // --late: every reply delayed by this many milliseconds
     long adapterLatencyMs = 0;       // --adapter-latency: replies held until the next multiple of this

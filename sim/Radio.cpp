@@ -103,9 +103,17 @@ void Radio::apply(Strobe strobe, bool fifoMode)
 
 std::uint8_t Radio::readStatus(bool fifoLoaded)
 {
-    if (m_state == State::Rx && m_rxFifoMode && ++m_polls >= kPollsPerPacket)
+    if (m_state == State::Rx && m_rxFifoMode && !m_onAir && ++m_polls >= kPollsPerPacket)
         finishReception(fifoLoaded);
     return status();
+}
+
+bool Radio::receiveFromAir()
+{
+    if (!receivingFifoPacket())
+        return false;
+    finishReception(true);
+    return true;
 }
 
 std::uint8_t Radio::readRssi()

@@ -42,6 +42,13 @@ public:
     // The read meaning of register 0x1E: in RX a slowly wandering noise floor, otherwise the
     // last measured value (after a reception: the packet's signal level).
     std::uint8_t readRssi();
+    // On a shared air, FIFO-mode reception waits for a packet from another board instead of
+    // receiving the FIFO back after a few polls.
+    void setOnAir(bool onAir) { m_onAir = onAir; }
+    bool onAir() const { return m_onAir; }
+    // A valid packet from the air ends a FIFO-mode reception; false when not receiving one.
+    bool receiveFromAir();
+    bool receivingFifoPacket() const { return m_state == State::Rx && m_rxFifoMode; }
 
     State state() const { return m_state; }
     bool validPacket() const { return m_validPacket; }
@@ -58,6 +65,7 @@ private:
     State m_state = State::Standby;
     State m_returnState = State::Standby; // where TX and RX go back to when done
     bool m_rxFifoMode = false;
+    bool m_onAir = false;
     int m_polls = 0;
     bool m_validPacket = false;
     bool m_crcError = false;

@@ -49,10 +49,15 @@ int main(int argc, char** argv)
     if (options.lineRate)
         ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL); // wake-ups as exact as the kernel allows
 
+    // On the air before the terminal's path tells that the board is there.
+    BoardServer server(options, terminal, trace.isOpen() ? &trace : nullptr, signals.fd());
+    if (!server.joinAir(error)) {
+        link.remove();
+        return failure(error);
+    }
+
     std::printf("%s\n", terminal.slavePath().c_str());
     std::fflush(stdout);
-
-    BoardServer server(options, terminal, trace.isOpen() ? &trace : nullptr, signals.fd());
     const int status = server.run();
     link.remove();
     terminal.close();

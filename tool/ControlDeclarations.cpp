@@ -18,8 +18,8 @@ std::vector<Controls::Declaration> controlDeclarations(App::Board board)
     declarations.reserve(2048);
     for (const App::ControlTable& table :
          {Windows::mainWindow(), Windows::commandFrame(), Windows::frequencySetup(), Windows::registerMap(),
-          Windows::registerPageFrames(), Windows::quickConfig(), Windows::awaitingFrames(), Windows::memoryFrames(), Windows::about(),
-          Windows::progress()})
+          Windows::registerPageFrames(), Windows::quickConfig(), Windows::awaitingFrames(), Windows::memoryFrames(),
+          Windows::about(), Windows::progress(), Windows::testMode()})
         App::appendDeclarations(declarations, table, board);
 
     // The register pages, their bit fields, the paged registers and the code-page windows.

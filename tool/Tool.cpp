@@ -19,6 +19,9 @@
 #include "fields/LoadAll.h"
 #include "link/StrobeCommands.h"
 #include "memories/SpecialMemories.h"
+#include "packet/BurstTx.h"
+#include "packet/TestLoop.h"
+#include "packet/TestModes.h"
 #include "registers/WriteDispatcher.h"
 #include "registers/ReadBack.h"
 #include "rf/DataRatePresets.h"
@@ -100,6 +103,16 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
     m_presets = std::make_unique<Rf::DataRatePresets>(m_controls, *m_registers, *m_fields,
                                                       [this](int address) { m_dispatcher->Cmd_Click(address); });
     setSaveAs([this] { return m_configFile->SaveConfigAs(); });
+    // The burst timer: Timer4 of the newer board, Timer1 of the older one.
+    m_burst = std::make_unique<Packet::BurstTx>(m_controls, m_packet, m_connection, *m_strobes,
+                                                g1 ? m_timers.Timer1 : m_timers.Timer4, m_shell);
+    if (!g1) {
+        m_testModes = std::make_unique<Packet::TestModes>(m_controls, m_packet, *m_registers, *m_strobes, m_commands,
+                                                          *m_pageWriter, m_timers);
+        m_testLoop = std::make_unique<Packet::TestLoop>(m_controls, m_packet, m_connection, *m_registers,
+                                                        *m_strobes, m_commands, m_timers, m_reporting, m_shell,
+                                                        *m_testModes);
+    }
     if (g1) {
         m_pages->strip().onClick([this] { SSTab1_Click(); });
     } else {
@@ -152,6 +165,11 @@ void Tool::startUp(const QString& programPath)
     // Until the quick configuration page takes this step over: its data rate 0, the 4 Mbps set.
     if (!g1) {
         m_defaultSets->InitRFConfig_ZQ740_4Mbps();
+        // The quick configuration's packet-test steps, in its order: the test mode, the timers and
+        // the RSSI labels, the TRXD pin list.
+        m_testModes->selectStartTestMode();
+        m_testLoop->prepareTimers();
+        m_testModes->fillTrxSelect();
         m_map->selectStartLines();
     }
 

@@ -44,6 +44,12 @@ class DefaultRegisterSets;
 class FrequencyPlan;
 } // namespace Tavrik::Rf
 
+namespace Tavrik::Packet {
+class BurstTx;
+class TestLoop;
+class TestModes;
+} // namespace Tavrik::Packet
+
 namespace Tavrik::Files {
 class ConfigFile;
 class RegisterListExport;
@@ -110,6 +116,10 @@ public:
     Files::RegisterListExport& registerListExport() { return *m_registerList; }
     Rf::DefaultRegisterSets& defaultSets() { return *m_defaultSets; }
     Rf::DataRatePresets& dataRatePresets() { return *m_presets; }
+    // The packet test of the newer board (nullptr in the older one) and the burst of both.
+    Packet::TestModes* testModes() { return m_testModes.get(); }
+    Packet::TestLoop* testLoop() { return m_testLoop.get(); }
+    Packet::BurstTx& burst() { return *m_burst; }
     // Form3 of the long sequences and its Cancel button.
     App::ProgressForm& progressForm() { return *m_progressForm; }
     // The main window's model: its caption.
@@ -156,6 +166,9 @@ private:
     std::unique_ptr<Rf::DefaultRegisterSets> m_defaultSets;
     std::unique_ptr<Rf::DataRatePresets> m_presets;
     std::unique_ptr<Memories::SpecialMemories> m_memories;
+    std::unique_ptr<Packet::TestModes> m_testModes;
+    std::unique_ptr<Packet::TestLoop> m_testLoop;
+    std::unique_ptr<Packet::BurstTx> m_burst;
     std::function<bool()> m_saveAs;
 };
 

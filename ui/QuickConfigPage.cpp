@@ -1,9 +1,12 @@
 #include "ui/QuickConfigPage.h"
 
+#include "controls/TextField.h"
 #include "tool/Tool.h"
 #include "ui/ControlFrame.h"
 #include "ui/ControlWidgets.h"
+#include "ui/RssiChart.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
@@ -25,6 +28,23 @@ QFont statusBoxFont()
     return font;
 }
 
+// Empties a text field when its widget gets the focus, so the user types a fresh number.
+class EmptyOnFocus : public QObject
+{
+public:
+    EmptyOnFocus(Controls::TextField& field, QObject* parent) : QObject(parent), m_field(field) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            m_field.userSetText(QString());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Controls::TextField& m_field;
+};
+
 } // namespace
 
 QuickConfigPage::QuickConfigPage(Tavrik::Tool& tool, QWidget* parent)
@@ -36,13 +56,10 @@ QuickConfigPage::QuickConfigPage(Tavrik::Tool& tool, QWidget* parent)
     auto* commPort = new ControlFrame(QStringLiteral("CommPort"), controls, this);
     commPort->addCells({{QStringLiteral("Combo_comport(1)"), 0, 0}, {QStringLiteral("Cmd_AutoScan(1)"), 0, 1}});
 
-    // Its options Option_TestMode come with the test loop.
-    auto* testMode = new ControlFrame(QStringLiteral("Test Mode"), controls, this);
-
     auto* left = new QVBoxLayout;
     left->addWidget(commPort);
     left->addWidget(m_setting, 1);
-    left->addWidget(testMode);
+    left->addWidget(buildTestModeFrame());
     left->addWidget(buildCommandFrame());
 
     auto* right = new QVBoxLayout;
@@ -52,6 +69,8 @@ QuickConfigPage::QuickConfigPage(Tavrik::Tool& tool, QWidget* parent)
     if (auto* text = qobject_cast<QPlainTextEdit*>(box))
         text->setLineWrapMode(QPlainTextEdit::NoWrap);
     right->addWidget(box, 1);
+    if (Packet::TestLoop* loop = tool.testLoop())
+        right->addWidget(new RssiChart(*loop, this));
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -73,6 +92,30 @@ ControlFrame* QuickConfigPage::buildCommandFrame()
         {QStringLiteral("Cmd_GenerateConfig"), 4, 0, 1, 2},
     });
     frame->add(QStringLiteral("Text_IDIndex"), 3, 1)->setMaximumWidth(48);
+    return frame;
+}
+
+ControlFrame* QuickConfigPage::buildTestModeFrame()
+{
+    auto* frame = new ControlFrame(QStringLiteral("Test Mode"), m_tool.controls(), this);
+    frame->addCells({
+        {QStringLiteral("Option_TestMode(0)"), 0, 0, 1, 3},
+        {QStringLiteral("Option_TestMode(1)"), 1, 0, 1, 3},
+        {QStringLiteral("Option_TestMode(2)"), 2, 0, 1, 3},
+        {{}, 3, 0, 1, 1, QStringLiteral("TRXD pin")},
+        {QStringLiteral("Combo_TRXSelect"), 3, 1},
+        {{}, 4, 0, 1, 1, QStringLiteral("FIFO Mode Test Count")},
+        {QStringLiteral("Cmd_ClearLoopCnt"), 4, 2},
+        {{}, 5, 0, 1, 1, QStringLiteral("Env. RSSI =")},
+        {QStringLiteral("Label_Status(4)"), 5, 1},
+        {{}, 6, 0, 1, 1, QStringLiteral("Sync. RSSI =")},
+        {QStringLiteral("Label_Status(5)"), 6, 1},
+        {QStringLiteral("Cmd_ClearStatus"), 5, 2, 2, 1},
+    });
+    QWidget* count = frame->add(QStringLiteral("Text_FIFOLoopCnt"), 4, 1);
+    count->setMaximumWidth(64);
+    count->installEventFilter(
+        new EmptyOnFocus(m_tool.controls().get<Controls::TextField>(QStringLiteral("Text_FIFOLoopCnt")), count));
     return frame;
 }
 

@@ -23,6 +23,7 @@ public:
 private:
     QWidget* buildPacketControl();
     ControlFrame* buildCommandFrame();
+    ControlFrame* buildTestModeFrame();
 
     Tavrik::Tool& m_tool;
     ControlFrame* m_setting;

@@ -187,11 +187,12 @@ TEST(SimOptions, CommandLine)
     QByteArray usage;
     EXPECT_EQ(run({"--help"}, &usage), 0);
     for (const char* option : {"--link", "--trace", "--line-rate", "--late", "--adapter-latency", "--nak", "--silent",
-                               "--garbage", "--hangup-after", "--help"})
+                               "--garbage", "--hangup-after", "--air", "--help"})
         EXPECT_TRUE(usage.contains(option)) << option;
     for (const QStringList& bad : {QStringList{"--bogus"}, QStringList{"--late", "soon"}, QStringList{"--late"},
                                    QStringList{"--hangup-after", "-1"}, QStringList{"--nak=1"},
-                                   QStringList{"--adapter-latency", "256"}, QStringList{"--adapter-latency"}}) {
+                                   QStringList{"--adapter-latency", "256"}, QStringList{"--adapter-latency"},
+                                   QStringList{"--air"}, QStringList{"--air="}}) {
         QByteArray output;
         EXPECT_EQ(run(bad, &output), 2) << bad.join(' ').toStdString();
         EXPECT_TRUE(output.isEmpty()) << "no device path on a bad command line";
