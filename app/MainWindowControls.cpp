@@ -46,8 +46,6 @@ const ControlRow AwaitingFrameRows[] = {
     {"Text_AddressID", Kind::Text, "", Programs::Both, 16},
     // The channel of the quick configuration's frame "Setting".
     {"Text_QC_CHN", Kind::Text},
-    // The packet ID of the strip "Packet Control".
-    {"Text_ID", Kind::Text, "", Programs::Both, 8},
 };
 
 const ControlRow FrequencySetupRows[] = {

@@ -23,6 +23,10 @@ ControlTable frequencySetup();
 ControlTable commandFrame();
 // The page "Quick Config" of the newer board.
 ControlTable quickConfig();
+// The strip "Packet Control" of the page "Quick Config" (the packet ID boxes in both programs).
+ControlTable packetControl();
+// The frame "FIFO DATA" of the page of register 0x05.
+ControlTable fifoData();
 // Form2, the About dialog.
 ControlTable about();
 // Form3, the progress window of the long sequences.

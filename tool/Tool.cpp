@@ -18,6 +18,8 @@
 #include "link/AutoScan.h"
 #include "fields/LoadAll.h"
 #include "link/StrobeCommands.h"
+#include "packet/FifoTransfer.h"
+#include "packet/PayloadBuilder.h"
 #include "registers/WriteDispatcher.h"
 #include "registers/ReadBack.h"
 #include "rf/DataRatePresets.h"
@@ -93,6 +95,12 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
     m_presets = std::make_unique<Rf::DataRatePresets>(m_controls, *m_registers, *m_fields,
                                                       [this](int address) { m_dispatcher->Cmd_Click(address); });
     setSaveAs([this] { return m_configFile->SaveConfigAs(); });
+    m_fifo = std::make_unique<Packet::FifoTransfer>(m_controls, *m_registers, m_packet, m_connection, m_reporting,
+                                                    m_shell, m_commands, *m_fileDialog, m_identity);
+    if (!g1)
+        m_payload = std::make_unique<Packet::PayloadBuilder>(
+            m_controls, *m_registers, m_packet, m_commands, *m_strobes, *m_pageWriter, m_shell,
+            [this] { return m_strobes->radio().F_InitCompleted; });
     if (g1) {
         m_pages->strip().onClick([this] { SSTab1_Click(); });
     } else {
@@ -126,6 +134,8 @@ void Tool::startUp(const QString& programPath)
         m_controls.get<Controls::TextField>(Controls::indexedName(QStringLiteral("Text_IDcode"), i))
             .setText(QStringLiteral("00"));
     m_reporting.activityLog().setText(QStringLiteral(" "));
+    if (m_payload)
+        m_payload->fillPayloadTables();
 
     m_map->build();
     m_registers->StoreRegisterValue(Registers::ModeRegister, 0);
@@ -141,6 +151,9 @@ void Tool::startUp(const QString& programPath)
     // Until the quick configuration page takes this step over: its data rate 0, the 4 Mbps set.
     if (!g1) {
         m_defaultSets->InitRFConfig_ZQ740_4Mbps();
+        // The packet format applied on top of the loaded set, then the packet page's start-up choices.
+        m_payload->reapplyPacketFormat();
+        m_payload->setStartDefaults();
         m_map->selectStartLines();
     }
 

@@ -48,6 +48,11 @@ class RegisterListExport;
 class SharedFileDialog;
 } // namespace Tavrik::Files
 
+namespace Tavrik::Packet {
+class FifoTransfer;
+class PayloadBuilder;
+} // namespace Tavrik::Packet
+
 namespace Tavrik::Link {
 class AutoScan;
 class StrobeCommands;
@@ -102,6 +107,9 @@ public:
     Files::RegisterListExport& registerListExport() { return *m_registerList; }
     Rf::DefaultRegisterSets& defaultSets() { return *m_defaultSets; }
     Rf::DataRatePresets& dataRatePresets() { return *m_presets; }
+    // The "Packet Control" page of the newer board; nullptr in the older board's program.
+    Packet::PayloadBuilder* payloadBuilder() { return m_payload.get(); }
+    Packet::FifoTransfer& fifoTransfer() { return *m_fifo; }
     // Form3 of the long sequences and its Cancel button.
     App::ProgressForm& progressForm() { return *m_progressForm; }
     // The main window's model: its caption.
@@ -142,6 +150,8 @@ private:
     std::unique_ptr<Files::RegisterListExport> m_registerList;
     std::unique_ptr<Rf::DefaultRegisterSets> m_defaultSets;
     std::unique_ptr<Rf::DataRatePresets> m_presets;
+    std::unique_ptr<Packet::PayloadBuilder> m_payload;
+    std::unique_ptr<Packet::FifoTransfer> m_fifo;
     std::function<bool()> m_saveAs;
 };
 
