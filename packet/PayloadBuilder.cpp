@@ -72,9 +72,9 @@ PayloadBuilder::PayloadBuilder(Controls::ControlSet& controls, Registers::Regist
       m_ackPayload(textArray<4>(controls, "Text_ACKPayload")),
       m_packetTx(get<Controls::TextField>(controls, "Text_PacketTx")),
       m_fifoEnd(get<Controls::TextField>(controls, "Text_FIFO1(0)")),
-      m_idLength(get<Controls::ComboBox>(controls, "Combo_Code1(2)")),
-      m_codeICrc(get<Controls::CheckBox>(controls, "Check_Code1(4)")),
-      m_codeIICrc(get<Controls::CheckBox>(controls, "Check_Code2(7)"))
+      m_idLength(get<Controls::ComboBox>(controls, "Form4.Combo_Code1(2)")),
+      m_codeICrc(get<Controls::CheckBox>(controls, "Form4.Check_Code1(4)")),
+      m_codeIICrc(get<Controls::CheckBox>(controls, "Form5.Check_Code2(7)"))
 {
     for (Controls::TextField* box : m_id) {
         box->setKeyFilter(hexKey);
@@ -87,7 +87,6 @@ PayloadBuilder::PayloadBuilder(Controls::ControlSet& controls, Registers::Regist
     m_fillValue.setKeyFilter(hexKey);
     m_fillValue.setMaxLength(2);
     m_packetTx.setKeyFilter([](int key) { return Link::hexKeyFilter(key, true); });
-    m_packetTx.setMultiLine(true);
     m_payloadLength.setMaxLength(3);
 
     m_payloadData.onClick([this] { Combo_PayloadData_Click(); });
