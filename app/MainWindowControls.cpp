@@ -46,6 +46,8 @@ const ControlRow AwaitingFrameRows[] = {
     {"Text_AddressID", Kind::Text, "", Programs::Both, 16},
     // The channel of the quick configuration's frame "Setting".
     {"Text_QC_CHN", Kind::Text},
+    // The older board has no packet page; its default sets still fill the packet ID.
+    {"Text_ID", Kind::Text, "", Programs::G1, 8},
 };
 
 const ControlRow FrequencySetupRows[] = {

@@ -10,8 +10,7 @@ const ControlRow PacketControlRows[] = {
     // The strip "SSTab4(1)" of the "Quick Config" page with its one tab.
     {"SSTab4(1)", Kind::TabStrip, "Packet Control", Programs::G2},
     {"Combo_PacketID", Kind::ComboBox, "", Programs::G2},
-    // The default register sets fill the packet ID in both programs.
-    {"Text_ID", Kind::Text, "", Programs::Both, 8},
+    {"Text_ID", Kind::Text, "", Programs::G2, 8},
     {"Combo_PayloadData", Kind::ComboBox, "", Programs::G2},
     {"Text_PayloadLength", Kind::Text, "", Programs::G2},
     // Its first text is the start-up fill byte, so that the box keeps the start-up pattern.

@@ -23,7 +23,7 @@ ControlTable frequencySetup();
 ControlTable commandFrame();
 // The page "Quick Config" of the newer board.
 ControlTable quickConfig();
-// The strip "Packet Control" of the page "Quick Config" (the packet ID boxes in both programs).
+// The strip "Packet Control" of the page "Quick Config" of the newer board.
 ControlTable packetControl();
 // The frame "FIFO DATA" of the page of register 0x05.
 ControlTable fifoData();

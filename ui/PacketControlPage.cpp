@@ -2,14 +2,16 @@
 
 #include "controls/TextField.h"
 #include "tool/Tool.h"
-#include "ui/Binders.h"
+#include "ui/BinderSupport.h"
 #include "ui/ControlFrame.h"
 #include "ui/ControlWidgets.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace Tavrik::Ui {
@@ -34,6 +36,92 @@ QWidget* hexRow(const Controls::ControlSet& controls, const char* array, int fir
     }
     layout->addStretch(1);
     return row;
+}
+
+// The keys typed into the transmit data box go through the field's key filter; a line break is no key
+// of it.
+class TransmitKeys : public QObject
+{
+public:
+    TransmitKeys(Controls::TextField& text, QPlainTextEdit* box) : QObject(box), m_text(text), m_box(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_box || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            return true;
+        if (key->text().size() != 1 || key->text().at(0).unicode() < 32)
+            return false; // navigation, deletion and the like
+        const int code = key->text().at(0).unicode();
+        const int filtered = m_text.filterKey(code);
+        if (filtered == 0)
+            return true;
+        if (filtered != code) {
+            m_box->insertPlainText(QString(QChar(filtered)));
+            return true;
+        }
+        return false;
+    }
+
+private:
+    Controls::TextField& m_text;
+    QPlainTextEdit* m_box;
+};
+
+// The transmit data box wraps its bytes, so all 64 stay in view. The field's maximum length holds for
+// what the user types; the program may put more in (64 copies of the fill byte).
+void bindTransmitBox(Controls::TextField& text, QPlainTextEdit* box)
+{
+    box->setObjectName(text.name());
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setUndoRedoEnabled(false);
+    const QPalette own = box->palette();
+    const auto setColor = [box, own](quint32 rgb) {
+        QPalette palette = own;
+        palette.setColor(QPalette::Text, Detail::rgbColor(rgb));
+        box->setPalette(palette);
+    };
+    const auto setText = [&text, box] {
+        if (box->toPlainText() != text.text())
+            box->setPlainText(text.text());
+    };
+    const Detail::Binding binding = Detail::observe(
+        text, box,
+        [&text, box, setColor, setText] {
+            setText();
+            setColor(text.textColor());
+            Detail::applyState(text, box);
+        },
+        [&text, setColor, setText](const Controls::Notice& notice) {
+            if (notice.what == Controls::Changed::Text)
+                setText();
+            else if (notice.what == Controls::Changed::Color)
+                setColor(text.textColor());
+            else
+                return false;
+            return true;
+        },
+        Detail::Delivery::Coalesced);
+    box->installEventFilter(new TransmitKeys(text, box));
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [&text, box, binding] {
+        if (*binding.updating)
+            return;
+        const QString typed = box->toPlainText();
+        if (text.maxLength() > 0 && typed.size() > text.maxLength() && typed.size() > text.text().size()) {
+            // Typed beyond the limit: the box goes back to the field's text, the cursor stays.
+            const int cursor = std::min(box->textCursor().position() - 1, int(text.text().size()));
+            Detail::UpdateGuard guard(*binding.updating);
+            box->setPlainText(text.text());
+            QTextCursor at = box->textCursor();
+            at.setPosition(std::max(cursor, 0));
+            box->setTextCursor(at);
+            return;
+        }
+        text.userSetText(typed);
+    });
 }
 
 } // namespace
@@ -71,12 +159,10 @@ QWidget* PacketControlPage::buildPacketFrame(QWidget* parent)
     frame->addCaption(QStringLiteral("ACK Payload"), 5, 0);
     frame->addWidget(hexRow(controls, "Text_ACKPayload", 0, 4, 1, frame), 5, 1, 1, 2);
     frame->addCaption(QStringLiteral("Transmit data"), 6, 0, 1, 3);
-    // A plain line edit: its maximum length (three characters a byte) must not set its width.
-    auto& data = controls.get<Controls::TextField>(QStringLiteral("Text_PacketTx"));
-    auto* edit = new QLineEdit(frame);
-    edit->setObjectName(data.name());
-    bindLineEdit(data, edit);
-    frame->addWidget(edit, 7, 0, 1, 3);
+    auto* transmit = new QPlainTextEdit(frame);
+    bindTransmitBox(controls.get<Controls::TextField>(QStringLiteral("Text_PacketTx")), transmit);
+    transmit->setFixedHeight(transmit->fontMetrics().lineSpacing() * 5 + 12);
+    frame->addWidget(transmit, 7, 0, 1, 3);
     frame->grid()->setColumnStretch(2, 1);
     return frame;
 }
