@@ -171,24 +171,28 @@ ControlFrame* PacketControlPage::buildFrameInfo(QWidget* parent)
 {
     const auto& controls = m_tool.controls();
     auto* frame = new ControlFrame(QStringLiteral("Frame Info."), controls, parent);
-    // Destination and source: PAN ID, address, and two boxes each under "FC"/"Seq" and "Payload".
-    frame->addCells({
-        {{}, 0, 0, 1, 1, QStringLiteral("FC")},
-        {{}, 0, 1, 1, 1, QStringLiteral("Seq")},
-        {{}, 1, 0, 1, 1, QStringLiteral("Dest. PAN ID")},
-        {{}, 2, 0, 1, 1, QStringLiteral("Dest. Address")},
-        {{}, 3, 0, 1, 1, QStringLiteral("Source PAN ID")},
-        {{}, 4, 0, 1, 1, QStringLiteral("Source Address")},
-        {{}, 5, 0, 1, 1, QStringLiteral("Payload")},
-    });
-    frame->addWidget(hexRow(controls, "Text_DestAddress", 0, 2, 1, frame), 0, 2);
-    frame->addWidget(hexRow(controls, "Text_DestAddress", 2, 2, 1, frame), 1, 1, 1, 2);
-    frame->addWidget(hexRow(controls, "Text_DestAddress", 4, 8, 1, frame), 2, 1, 1, 2);
-    frame->addWidget(hexRow(controls, "Text_SourceAddress", 0, 2, 1, frame), 3, 1, 1, 2);
-    frame->addWidget(hexRow(controls, "Text_SourceAddress", 2, 8, 1, frame), 4, 1, 1, 2);
-    frame->addWidget(hexRow(controls, "Text_SourceAddress", 10, 2, 1, frame), 5, 1, 1, 2);
-    frame->addCaption(QStringLiteral("b[13:12] Frame Version"), 6, 0, 1, 3);
-    frame->add(QStringLiteral("Cmd_UpdateSource"), 7, 0, 1, 3);
+    // Twelve destination boxes (frame control, PAN ID, address) and twelve source boxes (PAN ID,
+    // address, sequence number and payload).
+    const struct
+    {
+        const char* caption;
+        const char* array;
+        int first;
+        int count;
+    } rows[] = {
+        {"FC", "Text_DestAddress", 0, 2},          {"Seq", "Text_SourceAddress", 10, 1},
+        {"Dest. PAN ID", "Text_DestAddress", 2, 2}, {"Dest. Address", "Text_DestAddress", 4, 8},
+        {"Source PAN ID", "Text_SourceAddress", 0, 2}, {"Source Address", "Text_SourceAddress", 2, 8},
+        {"Payload", "Text_SourceAddress", 11, 1},
+    };
+    int row = 0;
+    for (const auto& line : rows) {
+        frame->addCaption(QString::fromLatin1(line.caption), row, 0);
+        frame->addWidget(hexRow(controls, line.array, line.first, line.count, 1, frame), row, 1, 1, 2);
+        ++row;
+    }
+    frame->addCaption(QStringLiteral("b[13:12] Frame Version"), row, 0, 1, 3);
+    frame->add(QStringLiteral("Cmd_UpdateSource"), row + 1, 0, 1, 3);
     frame->grid()->setColumnStretch(2, 1);
     return frame;
 }
