@@ -132,3 +132,21 @@ print Text_PacketTx
     EXPECT_EQ(values(result.output), (QStringList{repeatedBox("00", 4), "1", repeatedBox("00", 4), "1", "", "0",
                                                   "1 2", repeatedBox("A", 2)}));
 }
+
+TEST(PayloadScript, HexBoxesTakeHexDigitsOfTwoCharacters)
+{
+    ScriptHarness harness;
+    const auto result = harness.run(R"(
+set Text_ID(0)
+type Text_ID(0) x9fz3
+print Text_ID(0)
+set Text_ACKPayload(1)
+type Text_ACKPayload(1) b
+print Text_ACKPayload(1)
+set Combo_PayloadData 2
+set Text_PayloadLength 3
+type Text_PacketTx 0a g1 ff 7
+print Text_PacketTx
+)");
+    EXPECT_EQ(values(result.output), (QStringList{"9F", "B", "0A 1 FF "})) << "eight characters hold three bytes";
+}
