@@ -5,6 +5,8 @@
 #include "link/StrobeCommands.h"
 #include "packet/PayloadTables.h"
 
+#include <algorithm>
+
 namespace Tavrik::Packet {
 
 namespace {

@@ -1,6 +1,11 @@
 // The frame "FIFO DATA" driven by scripts against the virtual board: a TX data file into the TX
 // FIFO and back out of the FIFO into the log, the refusals, and a failed read.
 #include "ScriptHarness.h"
+#include "app/ScriptedShell.h"
+#include "controls/Button.h"
+#include "packet/FifoTransfer.h"
+#include "programs/Variants.h"
+#include "tool/Tool.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,4 +131,31 @@ TEST(FifoScript, OlderBoardHasTheFrameToo)
     const auto result = harness.run("click Cmd_AutoScan\nset Text_FIFO1(0) 2\nclick Cmd_WritetoFIFO\nprint Text_list\n", true);
     EXPECT_EQ(values(result.output).mid(1), QStringList{" > Write FIFO...\\r\\n ... Ok\\r\\n"});
     EXPECT_EQ(afterScan(harness.frames()), QStringList{"$WB0503000000\\r"});
+}
+
+TEST(FifoScript, TheTxDataDialogOffersItsOwnLastName)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "burst.txt", "01\r\n");
+    Tavrik::App::ScriptedShell shell;
+    Tavrik::Tool tool(Tavrik::Programs::g2Variant(), shell, Tavrik::Link::PortDirectory({}));
+    tool.startUp(QStringLiteral("/opt"));
+    const auto click = [&tool](const char* name) {
+        tool.controls().get<Tavrik::Controls::Button>(QString::fromLatin1(name)).userClick();
+    };
+    shell.queueFile(path);
+    click("Cmd_FileLoadIn");
+    EXPECT_EQ(tool.packetState().TxData[0], 0x01);
+    shell.queueFile(std::nullopt);
+    click("mOpen");
+    shell.queueFile(std::nullopt);
+    click("Cmd_FileLoadIn");
+    const auto& requests = shell.fileRequests();
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_EQ(requests[0].title, QStringLiteral("Open"));
+    EXPECT_EQ(requests[0].filter, Tavrik::Packet::FifoTransfer::Filter);
+    EXPECT_EQ(requests[0].filter, QStringLiteral("txt Files(*.txt)|*.txt|All Files(*.*)|*.*"));
+    EXPECT_EQ(requests[1].fileName, QString()) << "a configuration is never offered the data file's name";
+    EXPECT_EQ(requests[1].folder, dir.path());
+    EXPECT_EQ(requests[2].fileName, QStringLiteral("burst.txt"));
 }
