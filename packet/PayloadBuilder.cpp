@@ -238,7 +238,8 @@ void PayloadBuilder::Combo_PacketID_Click()
     for (int i = 0; i < 8; ++i)
         m_id[size_t(i)]->setEnabled(i >= 8 - editable);
     m_idLength.setIndex(choice + 1);
-    // The new Code I byte goes to its page, which is selected first.
+    // The new Code I byte goes to its page, which is selected first: a bare write of 0x20 would land
+    // on whatever page the chip has selected.
     if (initCompleted())
         m_pageWriter.Cmd_DSSS_W(CodeIEntry);
 }
@@ -250,6 +251,7 @@ void PayloadBuilder::Combo_CRCFiltering_Click()
         return;
     m_codeICrc.setValue(choice);
     m_codeIICrc.setValue(choice);
+    // Both bytes through the page writer, each after its page selection.
     if (initCompleted()) {
         m_pageWriter.Cmd_DSSS_W(CodeIEntry);
         m_pageWriter.Cmd_DSSS_W(CodeIIEntry);
