@@ -41,8 +41,8 @@ const ControlRow RegisterPageFrameRows[] = {
 const ControlRow AwaitingFrameRows[] = {
     // The channel of the quick configuration's frame "Setting".
     {"Text_QC_CHN", Kind::Text},
-    // The packet ID of the strip "Packet Control".
-    {"Text_ID", Kind::Text, "", Programs::Both, 8},
+    // The older board has no packet page; its default sets still fill the packet ID.
+    {"Text_ID", Kind::Text, "", Programs::G1, 8},
 };
 
 const ControlRow FrequencySetupRows[] = {

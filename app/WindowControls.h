@@ -25,6 +25,10 @@ ControlTable commandFrame();
 ControlTable quickConfig();
 // The frame "Test Mode" of the "Quick Config" page and the burst button.
 ControlTable testMode();
+// The strip "Packet Control" of the page "Quick Config" of the newer board.
+ControlTable packetControl();
+// The frame "FIFO DATA" of the page of register 0x05.
+ControlTable fifoData();
 // Form2, the About dialog.
 ControlTable about();
 // Form3, the progress window of the long sequences.

@@ -35,3 +35,4 @@ run() {
 run config_fuzz config 8192
 run reply_fuzz replies 256
 run script_fuzz script 512
+run txdata_fuzz txdata 8192

@@ -21,6 +21,8 @@ std::vector<Controls::Declaration> controlDeclarations(App::Board board)
           Windows::registerPageFrames(), Windows::quickConfig(), Windows::awaitingFrames(), Windows::memoryFrames(),
           Windows::about(), Windows::progress(), Windows::testMode()})
         App::appendDeclarations(declarations, table, board);
+    for (const App::ControlTable& table : {Windows::packetControl(), Windows::fifoData()})
+        App::appendDeclarations(declarations, table, board);
 
     // The register pages, their bit fields, the paged registers and the code-page windows.
     Fields::RegisterPages::appendDeclarations(declarations, board);

@@ -22,6 +22,8 @@
 #include "packet/BurstTx.h"
 #include "packet/TestLoop.h"
 #include "packet/TestModes.h"
+#include "packet/FifoTransfer.h"
+#include "packet/PayloadBuilder.h"
 #include "registers/WriteDispatcher.h"
 #include "registers/ReadBack.h"
 #include "rf/DataRatePresets.h"
@@ -103,6 +105,12 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
     m_presets = std::make_unique<Rf::DataRatePresets>(m_controls, *m_registers, *m_fields,
                                                       [this](int address) { m_dispatcher->Cmd_Click(address); });
     setSaveAs([this] { return m_configFile->SaveConfigAs(); });
+    m_fifo = std::make_unique<Packet::FifoTransfer>(m_controls, *m_registers, m_packet, m_connection, m_reporting,
+                                                    m_shell, m_commands, *m_fileDialog, m_identity);
+    if (!g1)
+        m_payload = std::make_unique<Packet::PayloadBuilder>(
+            m_controls, *m_registers, m_packet, m_commands, *m_strobes, *m_pageWriter, m_shell,
+            [this] { return m_strobes->radio().F_InitCompleted; });
     // The burst timer: Timer4 of the newer board, Timer1 of the older one.
     m_burst = std::make_unique<Packet::BurstTx>(m_controls, m_packet, m_connection, *m_strobes,
                                                 g1 ? m_timers.Timer1 : m_timers.Timer4, m_shell);
@@ -112,6 +120,14 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
         m_testLoop = std::make_unique<Packet::TestLoop>(m_controls, m_packet, m_connection, *m_registers,
                                                         *m_strobes, m_commands, m_timers, m_reporting, m_shell,
                                                         *m_testModes);
+        // The TX button loads the packet of the "Packet Control" page.
+        Packet::PayloadBuilder& payload = *m_payload;
+        m_testLoop->setPayloadHooks({[&payload] {
+                                         payload.Update_IDCode();
+                                         payload.Update_TxPayload();
+                                     },
+                                     [&payload] { payload.Update_IDCode(); },
+                                     [&payload] { return payload.payloadLength(); }});
     }
     if (g1) {
         m_pages->strip().onClick([this] { SSTab1_Click(); });
@@ -150,6 +166,8 @@ void Tool::startUp(const QString& programPath)
         m_controls.get<Controls::TextField>(Controls::indexedName(QStringLiteral("Text_IDcode"), i))
             .setText(QStringLiteral("00"));
     m_reporting.activityLog().setText(QStringLiteral(" "));
+    if (m_payload)
+        m_payload->fillPayloadTables();
 
     m_map->build();
     m_registers->StoreRegisterValue(Registers::ModeRegister, 0);
@@ -165,9 +183,12 @@ void Tool::startUp(const QString& programPath)
     // Until the quick configuration page takes this step over: its data rate 0, the 4 Mbps set.
     if (!g1) {
         m_defaultSets->InitRFConfig_ZQ740_4Mbps();
-        // The quick configuration's packet-test steps, in its order: the test mode, the timers and
-        // the RSSI labels, the TRXD pin list.
+        // The data-rate choice re-applies the packet format on top of the loaded set; then the
+        // quick configuration's packet-test steps in its order: the test mode, the packet page's
+        // start-up choices, the timers and the RSSI labels, the TRXD pin list.
+        m_payload->reapplyPacketFormat();
         m_testModes->selectStartTestMode();
+        m_payload->setStartDefaults();
         m_testLoop->prepareTimers();
         m_testModes->fillTrxSelect();
         m_map->selectStartLines();

@@ -59,6 +59,10 @@ class SharedFileDialog;
 namespace Tavrik::Memories {
 class SpecialMemories;
 } // namespace Tavrik::Memories
+namespace Tavrik::Packet {
+class FifoTransfer;
+class PayloadBuilder;
+} // namespace Tavrik::Packet
 
 namespace Tavrik::Link {
 class AutoScan;
@@ -120,6 +124,9 @@ public:
     Packet::TestModes* testModes() { return m_testModes.get(); }
     Packet::TestLoop* testLoop() { return m_testLoop.get(); }
     Packet::BurstTx& burst() { return *m_burst; }
+    // The "Packet Control" page of the newer board; nullptr in the older board's program.
+    Packet::PayloadBuilder* payloadBuilder() { return m_payload.get(); }
+    Packet::FifoTransfer& fifoTransfer() { return *m_fifo; }
     // Form3 of the long sequences and its Cancel button.
     App::ProgressForm& progressForm() { return *m_progressForm; }
     // The main window's model: its caption.
@@ -169,6 +176,8 @@ private:
     std::unique_ptr<Packet::TestModes> m_testModes;
     std::unique_ptr<Packet::TestLoop> m_testLoop;
     std::unique_ptr<Packet::BurstTx> m_burst;
+    std::unique_ptr<Packet::PayloadBuilder> m_payload;
+    std::unique_ptr<Packet::FifoTransfer> m_fifo;
     std::function<bool()> m_saveAs;
 };
 

@@ -37,11 +37,9 @@ CommandFrame::CommandFrame(Tavrik::Tool& tool, QWidget* parent)
         {strobe(7), 3, 1},
         {QStringLiteral("Cmd_DSleep"), 4, 0},
         {QStringLiteral("Command_DSleepText"), 4, 1},
-        {QStringLiteral("Command_BurstTX"), 3, 2},
+        // The burst button beside "FR Rst".
+        {BurstButton, 3, 2},
     });
-    // The older board's burst button sits beside "FR Rst", once the packet test declares it.
-    if (g1 && tool.controls().resolve(BurstButton))
-        add(BurstButton, 3, 2);
 
     auto* commPort = new ControlFrame(QStringLiteral("CommPort"), tool.controls(), this);
     commPort->add(g1 ? QStringLiteral("Combo_comport") : QStringLiteral("Combo_comport(0)"), 0, 0);

@@ -4,6 +4,7 @@
 #include "tool/Tool.h"
 #include "ui/ControlFrame.h"
 #include "ui/ControlWidgets.h"
+#include "ui/PacketControlPage.h"
 #include "ui/RssiChart.h"
 
 #include <QEvent>
@@ -119,13 +120,10 @@ ControlFrame* QuickConfigPage::buildTestModeFrame()
     return frame;
 }
 
-// The place of the strip "SSTab4(1)", which comes with the packet test: an empty strip until then.
+// The strip "SSTab4(1)" of the packet test.
 QWidget* QuickConfigPage::buildPacketControl()
 {
-    auto* placeholder = new QTabWidget(this);
-    placeholder->addTab(new QWidget(placeholder), QStringLiteral("Packet Control"));
-    placeholder->setMinimumSize(420, 400);
-    return placeholder;
+    return new PacketControlPage(m_tool, this);
 }
 
 } // namespace Tavrik::Ui

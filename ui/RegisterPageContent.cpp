@@ -76,6 +76,15 @@ void fillFieldPages(RegisterPageStrip& pages, Tavrik::Tool& tool, int address)
     }
 }
 
+// The frame "FIFO DATA" of register 0x05, which moves raw data to and from the FIFO.
+void fillFifoDataFrame(ControlFrame& frame)
+{
+    frame.addCells({{QStringLiteral("Cmd_FileLoadIn"), 0, 0},
+                    {QStringLiteral("Cmd_WritetoFIFO"), 0, 1},
+                    {QStringLiteral("Cmd_ReadFromFIFO"), 0, 2}});
+    frame.grid()->setColumnStretch(3, 1);
+}
+
 // Pages whose frames hold the FIFO data and the multi-byte blocks rather than bit fields.
 void fillBlockPages(RegisterPageStrip& pages, int address)
 {
@@ -84,9 +93,13 @@ void fillBlockPages(RegisterPageStrip& pages, int address)
         int reg;
         const char* caption;
     } frames[] = {{0x05, "FIFO DATA"}};
-    for (const auto& frame : frames)
-        if (frame.reg == address)
-            pages.addFrame(frame.reg, QString::fromLatin1(frame.caption));
+    for (const auto& frame : frames) {
+        if (frame.reg != address)
+            continue;
+        ControlFrame* box = pages.addFrame(frame.reg, QString::fromLatin1(frame.caption));
+        if (frame.reg == 0x05)
+            fillFifoDataFrame(*box);
+    }
 }
 
 // The frames of one register page, in the order they stack.
