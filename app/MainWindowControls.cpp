@@ -44,8 +44,6 @@ const ControlRow AwaitingFrameRows[] = {
     {"Text_KeyData", Kind::Text, "", Programs::Both, 16},
     {"Text_FCB", Kind::Text, "", Programs::Both, 4},
     {"Text_AddressID", Kind::Text, "", Programs::Both, 16},
-    // The channel of the quick configuration's frame "Setting".
-    {"Text_QC_CHN", Kind::Text},
     // The packet ID of the strip "Packet Control".
     {"Text_ID", Kind::Text, "", Programs::Both, 8},
 };

@@ -23,6 +23,8 @@
 #include "rf/DataRatePresets.h"
 #include "rf/DefaultRegisterSets.h"
 #include "rf/FrequencyPlan.h"
+#include "rf/InitRf.h"
+#include "rf/QuickConfiguration.h"
 #include "registers/RegisterFile.h"
 #include "registers/RegisterMap.h"
 
@@ -92,6 +94,14 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
     m_defaultSets = std::make_unique<Rf::DefaultRegisterSets>(m_controls, *m_registers, updateReg);
     m_presets = std::make_unique<Rf::DataRatePresets>(m_controls, *m_registers, *m_fields,
                                                       [this](int address) { m_dispatcher->Cmd_Click(address); });
+    m_initRf = std::make_unique<Rf::InitRf>(
+        Rf::InitRf::Parts{m_controls, m_connection, m_reporting, m_shell, m_timers, *m_progressForm, m_commands,
+                          *m_dispatcher, *m_pageWriter, m_strobes->radioStatus(), m_packetTestHooks},
+        g1);
+    if (!g1)
+        m_quickConfig = std::make_unique<Rf::QuickConfiguration>(
+            Rf::QuickConfiguration::Parts{m_controls, m_shell, m_timers, *m_dispatcher, *m_defaultSets,
+                                          m_strobes->radioStatus(), m_packetTestHooks});
     setSaveAs([this] { return m_configFile->SaveConfigAs(); });
     if (g1) {
         m_pages->strip().onClick([this] { SSTab1_Click(); });
@@ -138,9 +148,9 @@ void Tool::startUp(const QString& programPath)
     m_controls.get<Controls::TextField>(QStringLiteral("Text_RFBaseFreq")).setText(QStringLiteral("2400"));
     m_map->selectStartLines();
 
-    // Until the quick configuration page takes this step over: its data rate 0, the 4 Mbps set.
+    // The quick configuration: data rate 0 loads the 4 Mbps set.
     if (!g1) {
-        m_defaultSets->InitRFConfig_ZQ740_4Mbps();
+        m_quickConfig->QuickConfig();
         m_map->selectStartLines();
     }
 

@@ -13,6 +13,7 @@
 #include "link/SerialLink.h"
 #include "memories/OtpState.h"
 #include "packet/PacketState.h"
+#include "rf/PacketTestHooks.h"
 
 #include <functional>
 #include <memory>
@@ -40,6 +41,8 @@ namespace Tavrik::Rf {
 class DataRatePresets;
 class DefaultRegisterSets;
 class FrequencyPlan;
+class InitRf;
+class QuickConfiguration;
 } // namespace Tavrik::Rf
 
 namespace Tavrik::Files {
@@ -102,6 +105,11 @@ public:
     Files::RegisterListExport& registerListExport() { return *m_registerList; }
     Rf::DefaultRegisterSets& defaultSets() { return *m_defaultSets; }
     Rf::DataRatePresets& dataRatePresets() { return *m_presets; }
+    Rf::InitRf& initRf() { return *m_initRf; }
+    // The newer board's quick configuration; nullptr in the older board's program.
+    Rf::QuickConfiguration* quickConfiguration() { return m_quickConfig.get(); }
+    // What Init RF and the quick configuration ask of the packet test.
+    Rf::PacketTestHooks& packetTestHooks() { return m_packetTestHooks; }
     // Form3 of the long sequences and its Cancel button.
     App::ProgressForm& progressForm() { return *m_progressForm; }
     // The main window's model: its caption.
@@ -142,6 +150,9 @@ private:
     std::unique_ptr<Files::RegisterListExport> m_registerList;
     std::unique_ptr<Rf::DefaultRegisterSets> m_defaultSets;
     std::unique_ptr<Rf::DataRatePresets> m_presets;
+    Rf::PacketTestHooks m_packetTestHooks;
+    std::unique_ptr<Rf::InitRf> m_initRf;
+    std::unique_ptr<Rf::QuickConfiguration> m_quickConfig;
     std::function<bool()> m_saveAs;
 };
 
