@@ -70,6 +70,9 @@ void fillFieldPages(RegisterPageStrip& pages, Tavrik::Tool& tool, int address)
         }
         if (frame.fixedCaption)
             box->addCaption(QString::fromLatin1(frame.fixedCaption), row, 0, 1, 3);
+        // Register 0x02 shows the calibration log of Init RF beside its enables.
+        if (frame.reg == 0x02)
+            box->add(QStringLiteral("Text_Cal"), 0, 3, row, 1)->setMinimumWidth(260);
         // Bit captions and controls keep their own width; the descriptions take the rest.
         box->grid()->setColumnStretch(2, 1);
     }
