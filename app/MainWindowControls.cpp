@@ -44,6 +44,8 @@ const ControlRow AwaitingFrameRows[] = {
     {"Text_KeyData", Kind::Text, "", Programs::Both, 16},
     {"Text_FCB", Kind::Text, "", Programs::Both, 4},
     {"Text_AddressID", Kind::Text, "", Programs::Both, 16},
+    // The older board has no quick configuration page; its register list export reads the channel here.
+    {"Text_QC_CHN", Kind::Text, "", Programs::G1},
     // The packet ID of the strip "Packet Control".
     {"Text_ID", Kind::Text, "", Programs::Both, 8},
 };

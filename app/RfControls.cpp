@@ -18,7 +18,7 @@ const ControlRow RfBringUpRows[] = {
     // The frame "Setting" of the quick configuration page.
     {"Combo_QC_CrystalFreq", Kind::ComboBox, "", Programs::G2},
     {"Combo_QC_Datarate", Kind::ComboBox, "", Programs::G2},
-    {"Text_QC_CHN", Kind::Text},
+    {"Text_QC_CHN", Kind::Text, "", Programs::G2},
     // IF frequency, RF frequency, deviation and channel step; 4 and 5 belong to the frame "Test Mode".
     {"Label_Status", Kind::Label, "|5735.001 MHz||", Programs::G2, 4},
 };
