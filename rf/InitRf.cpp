@@ -92,7 +92,7 @@ void InitRf::Cmd_InitRF_Click()
         return;
     }
     const int userChannel = channelField();
-    const int testMode = m_parts.packetTest.currentTestMode();
+    const int testMode = m_olderBoard ? 0 : m_parts.packetTest.currentTestMode();
 
     // Only the progress window takes input until the end; the sequence has no place to stop.
     m_parts.progress.open(ProgressCaption, ProgressMessage, false);

@@ -85,8 +85,9 @@ TEST(InitRfScript, FramesWaitsProgressAndWindowsFollowTheGoldenTrace)
         recorded.run(QString::fromLatin1(c.scan));
         const qsizetype scanFrames = sim.framesReceived().size();
         recorded.clearStory();
-        // The script runner sees the progress window open and the main window disabled meanwhile.
-        recorded.runAtFirstWait(QStringLiteral("print Form3:visible\nprint Form1:enabled\n"));
+        // The script runner sees the progress window open, without Cancel, and the main window disabled.
+        recorded.runAtFirstWait(
+            QStringLiteral("print Form3:visible\nprint Cmd_CancelProgress:visible\nprint Form1:enabled\n"));
         recorded.run(QString::fromLatin1(c.button));
         QStringList story = withLoadAllCounted(recorded.story());
         for (const QString& line : printedLines(value(recorded.run("print Text_Cal\n"), "Text_Cal")))
