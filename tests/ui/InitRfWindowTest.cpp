@@ -32,8 +32,9 @@ TEST(InitRfWindow, ProgressWindowWithoutCancelWhileTheMainWindowWaits)
     window.buildAllPages();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    tool.controls().get<Controls::Button>(QStringLiteral("Cmd_AutoScan(1)")).click();
-    ASSERT_TRUE(tool.connection().F_OpenCommport);
+    // In place of a scan, whose message box would wait for a click.
+    ASSERT_TRUE(tool.link().open());
+    tool.connection().F_OpenCommport = true;
 
     Ui::ProgressWindow& progress = window.progressWindow();
     int waits = 0;
