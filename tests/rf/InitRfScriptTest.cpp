@@ -226,3 +226,25 @@ TEST(InitRfScript, TheScriptRunnerPrintsTheOutcome)
     EXPECT_EQ(value(output, "Label_Status(1)"), "5790.001MHz");
     EXPECT_EQ(value(output, "Text_PacketRx"), "Auto scan port...\\r\\ninitial RF chip...\\r\\n");
 }
+
+TEST(InitRfScript, ABoardThatHangsUpHalfWayStillGetsTheWholeSequenceAndAFullLog)
+{
+    // The scan takes two replies, the reset one, "Load All" a few more before the line goes.
+    SimProcess sim({QStringLiteral("--hangup-after"), QStringLiteral("10")});
+    RecordedTool recorded(sim.devicePath(), false);
+    const QStringList output = recorded.run("click Cmd_AutoScan(0)\nclick Cmd_InitRF(0)\nprint Text_Cal\n"
+                                            "print F_InitCompleted\nprint RadioState\nprint Form1:enabled\n");
+    const QStringList log = printedLines(value(output, "Text_Cal"));
+    ASSERT_EQ(log.size(), 10);
+    EXPECT_EQ(log[0], "FBCF=?, FB=?, FCD=?");
+    EXPECT_EQ(log[1], "CH=25,  VCCF=?, VCB=?");
+    EXPECT_EQ(log[9], "ADH=?, ADL=?");
+    EXPECT_EQ(value(output, "F_InitCompleted"), "1");
+    EXPECT_EQ(value(output, "RadioState"), "STB");
+    EXPECT_EQ(value(output, "Form1:enabled"), "1");
+    // Every wait still comes, the last one after the final standby.
+    EXPECT_EQ(recorded.story().filter(QRegularExpression(QStringLiteral("^wait "))).size(), 21);
+    // The progress window opened and closed once.
+    EXPECT_EQ(recorded.story().count(QStringLiteral("Form3:visible=1")), 1);
+    EXPECT_EQ(recorded.story().count(QStringLiteral("Form3:visible=0")), 1);
+}
