@@ -2,6 +2,9 @@
 // edge cases, a data-rate choice before and after Init RF, and the re-apply of the packet test.
 #include "RecordedTool.h"
 
+#include "app/ScriptedShell.h"
+#include "programs/Variants.h"
+
 #include "controls/ComboBox.h"
 #include "controls/TextField.h"
 #include "rf/DefaultSetTables.h"
@@ -56,6 +59,21 @@ TEST(QuickConfigScript, StartsWithSixteenMegahertzFourMbpsAndChannel65)
     recorded.tool().quickConfiguration()->crystalChosen();
     EXPECT_EQ(recorded.run("print Text_CrystalFreq\nprint Text_CompFreq\n"),
               QStringList({"Text_CrystalFreq=16", "Text_CompFreq=16"}));
+}
+
+TEST(QuickConfigScript, StartUpAppliesTheDataRateThenSetsThePacketTestDefaultsOnce)
+{
+    App::ScriptedShell shell;
+    Tavrik::Tool tool(Programs::g2Variant(), shell, Link::PortDirectory({}));
+    QStringList calls;
+    auto& hooks = tool.packetTestHooks();
+    hooks.applyTestMode = [&calls](int index) { calls << QStringLiteral("test mode %1").arg(index); };
+    hooks.reapplyPacketFormat = [&calls] { calls << QStringLiteral("packet format"); };
+    hooks.setStartDefaults = [&calls] { calls << QStringLiteral("defaults"); };
+    tool.startUp(QStringLiteral("/opt"));
+    // Without a packet test the test mode counts as 1.
+    EXPECT_EQ(calls, QStringList({"test mode 1", "packet format", "defaults"}));
+    EXPECT_TRUE(shell.boxes().isEmpty());
 }
 
 TEST(QuickConfigScript, ChannelClampsAt255AndIgnoresAnEmptyOrNonNumericText)
