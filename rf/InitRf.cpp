@@ -48,8 +48,7 @@ constexpr int WritesPerGroup = 5;
 constexpr int ChannelMaximum = 255;
 
 // The quick configuration page's Init RF button and its radio-state buttons, which show the state.
-const char* const StateButtons[] = {"Cmd_InitRF(1)", "Cmd_StbyButton", "Cmd_PLLButton", "Cmd_Txbutton",
-                                    "Cmd_RxButton"};
+const char* const StateButtons[] = {"Cmd_InitRF(1)", "Cmd_StbyButton", "Cmd_PLLButton", "Cmd_Txbutton", "Cmd_RxButton"};
 
 Controls::TextField& field(Controls::ControlSet& controls, const char* array)
 {
@@ -71,8 +70,9 @@ InitRf::InitRf(const Parts& parts, bool olderBoard)
     for (size_t bit = 0; bit < m_enables.size(); ++bit)
         m_enables[bit] =
             &parts.controls.get<Controls::CheckBox>(indexedName(QStringLiteral("Check_Calibration"), int(bit)));
-    const QStringList buttons = olderBoard ? QStringList{QStringLiteral("Cmd_InitRF")}
-                                           : QStringList{QStringLiteral("Cmd_InitRF(0)"), QStringLiteral("Cmd_InitRF(1)")};
+    const QStringList buttons = olderBoard
+                                    ? QStringList{QStringLiteral("Cmd_InitRF")}
+                                    : QStringList{QStringLiteral("Cmd_InitRF(0)"), QStringLiteral("Cmd_InitRF(1)")};
     for (const QString& name : buttons)
         parts.controls.get<Controls::Button>(name).onClick([this] { Cmd_InitRF_Click(); });
 }
@@ -145,9 +145,8 @@ void InitRf::calibrate(int userChannel)
     wait(0.1);
     setCalibrationEnables(Vdc | Vbc | Vcc);
     write(VcoCurrentRegister);
-    const auto channels =
-        calibrationChannels(Fields::fieldValue(m_groupLow.text(), ChannelMaximum),
-                            Fields::fieldValue(m_groupHigh.text(), ChannelMaximum));
+    const auto channels = calibrationChannels(Fields::fieldValue(m_groupLow.text(), ChannelMaximum),
+                                              Fields::fieldValue(m_groupHigh.text(), ChannelMaximum));
     for (int group = 0; group < 3; ++group)
         runVcoGroup(group, channels[size_t(group)]);
     progress(100);

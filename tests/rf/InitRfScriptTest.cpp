@@ -111,9 +111,9 @@ TEST(InitRfScript, ThirdGroupChannelClampsAt255AndXrccRidesOnEveryCalibrationWri
 
     // Load All, then CHGL 50, CHGH 200: 25, 125 and 275, which the channel field holds to 255.
     const QStringList channelWrites = recorded.frames().filter(QStringLiteral("$WC0E"));
-    EXPECT_EQ(channelWrites, QStringList({"$WC0E0041\\r", "$WC0E0041\\r", "$WC0E0019\\r", "$WC0E007D\\r", "$WC0E00FF\\r",
-                                          "$WC0E0041\\r", "$WC0E0019\\r", "$WC0E007D\\r", "$WC0E00FF\\r",
-                                          "$WC0E0041\\r"}));
+    EXPECT_EQ(channelWrites,
+              QStringList({"$WC0E0041\\r", "$WC0E0041\\r", "$WC0E0019\\r", "$WC0E007D\\r", "$WC0E00FF\\r",
+                           "$WC0E0041\\r", "$WC0E0019\\r", "$WC0E007D\\r", "$WC0E00FF\\r", "$WC0E0041\\r"}));
     const QStringList log = printedLines(value(output, "Text_Cal"));
     ASSERT_EQ(log.size(), 10);
     EXPECT_TRUE(log[5].startsWith("CH=255, VCCF=")) << log[5].toStdString();
@@ -140,7 +140,8 @@ TEST(InitRfScript, WithoutABoardNoWindowOpensAndNothingIsSent)
         const char* script;
         QStringList printed;
     } cases[] = {
-        {false, "click Cmd_InitRF(1)\nprint F_InitCompleted\nprint Text_PacketRx\nprint Form1:enabled\n",
+        {false,
+         "click Cmd_InitRF(1)\nprint F_InitCompleted\nprint Text_PacketRx\nprint Form1:enabled\n",
          {Refusal, "F_InitCompleted=0", "Text_PacketRx=initial RF chip...\\r\\n", "Form1:enabled=1"}},
         {true, "click Cmd_InitRF\nprint Form1:enabled\nprint Text_Cal\n", {Refusal, "Form1:enabled=1", "Text_Cal="}},
     };

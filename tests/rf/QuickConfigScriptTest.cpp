@@ -82,20 +82,18 @@ TEST(QuickConfigScript, ChannelClampsAt255AndIgnoresAnEmptyOrNonNumericText)
     const struct
     {
         const char* typed;
-        const char* text;     // Text_QC_CHN afterwards
-        const char* channel;  // register 0x0E
-        const char* rf;       // Label_Status(1)
+        const char* text;    // Text_QC_CHN afterwards
+        const char* channel; // register 0x0E
+        const char* rf;      // Label_Status(1)
     } steps[] = {
-        {"300", "255", "255", "5980.001MHz"},
-        {"", "", "255", "5980.001MHz"},
-        {"66", "66", "66", "5791.001MHz"},
-        {"abc", "abc", "66", "5791.001MHz"},
-        {"0", "0", "0", "5725.001MHz"},
+        {"300", "255", "255", "5980.001MHz"}, {"", "", "255", "5980.001MHz"}, {"66", "66", "66", "5791.001MHz"},
+        {"abc", "abc", "66", "5791.001MHz"},  {"0", "0", "0", "5725.001MHz"},
     };
     for (const auto& step : steps) {
-        const QStringList output = recorded.run(QStringLiteral("set Text_QC_CHN %1\nprint Text_QC_CHN\nprint Value(14)\n"
-                                                               "print Label_Status(1)\nprint Lbl_RFFreq\n")
-                                                    .arg(QLatin1String(step.typed)));
+        const QStringList output =
+            recorded.run(QStringLiteral("set Text_QC_CHN %1\nprint Text_QC_CHN\nprint Value(14)\n"
+                                        "print Label_Status(1)\nprint Lbl_RFFreq\n")
+                             .arg(QLatin1String(step.typed)));
         EXPECT_EQ(value(output, "Text_QC_CHN"), QLatin1String(step.text)) << step.typed;
         EXPECT_EQ(value(output, "Value(14)"), QLatin1String(step.channel)) << step.typed;
         EXPECT_EQ(value(output, "Label_Status(1)"), QLatin1String(step.rf)) << step.typed;
@@ -142,8 +140,8 @@ TEST(QuickConfigScript, AfterInitRfTheChannelGoesOutAtOnceAndADataRateAsksForIni
     const QStringList output =
         recorded.run("set Combo_QC_Datarate 2\nprint F_InitCompleted\nprint Cmd_InitRF(1):color\n"
                      "print Cmd_StbyButton:color\nprint Label_Status(0)\nset Text_QC_CHN 71\n");
-    EXPECT_EQ(output.first(), "box: " + Rf::QuickConfiguration::ChangedTitle + " | " +
-                                  Rf::QuickConfiguration::ChangedText);
+    EXPECT_EQ(output.first(),
+              "box: " + Rf::QuickConfiguration::ChangedTitle + " | " + Rf::QuickConfiguration::ChangedText);
     EXPECT_EQ(Rf::QuickConfiguration::ChangedText,
               "The system setting is changed, please redo the \"init. RF\" function again.");
     EXPECT_EQ(value(output, "F_InitCompleted"), "0");
