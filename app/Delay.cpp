@@ -1,15 +1,29 @@
 #include "app/Delay.h"
 
 #include <chrono>
+#include <thread>
 
 namespace Tavrik::App {
+
+namespace {
+
+// A sleep may end this much late on a busy machine; the rest of the wait spins.
+constexpr std::chrono::microseconds SpinMargin{300};
+
+} // namespace
 
 void DelaySeconds(double seconds)
 {
     using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
-    const auto wait = std::chrono::duration<double>(seconds);
-    while (Clock::now() - start < wait) {
+    if (!(seconds > 0))
+        return;
+    const auto end = Clock::now() + std::chrono::ceil<Clock::duration>(std::chrono::duration<double>(seconds));
+    for (auto now = Clock::now(); now < end; now = Clock::now()) {
+        const auto left = end - now;
+        if (left > SpinMargin)
+            std::this_thread::sleep_for(left - SpinMargin);
+        else
+            std::this_thread::yield();
     }
 }
 

@@ -39,8 +39,8 @@ const ControlRow RegisterPageFrameRows[] = {
 // Boxes whose frames are not built yet; the configuration file, the register list and the default
 // sets read and fill them.
 const ControlRow AwaitingFrameRows[] = {
-    // The channel of the quick configuration's frame "Setting".
-    {"Text_QC_CHN", Kind::Text},
+    // The older board has no quick configuration page; its register list export reads the channel here.
+    {"Text_QC_CHN", Kind::Text, "", Programs::G1},
     // The older board has no packet page; its default sets still fill the packet ID.
     {"Text_ID", Kind::Text, "", Programs::G1, 8},
 };

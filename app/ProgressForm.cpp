@@ -19,13 +19,14 @@ ProgressForm::ProgressForm(Controls::ControlSet& controls, Shell& shell)
     });
 }
 
-bool ProgressForm::open(const QString& caption, const QString& message)
+bool ProgressForm::open(const QString& caption, const QString& message, bool cancellable)
 {
     if (m_open)
         return false;
     m_open = true;
     m_cancelled = false;
-    m_cancel.setEnabled(true);
+    m_cancel.setEnabled(cancellable);
+    m_cancel.setVisible(cancellable);
     m_window.setCaption(caption);
     setProgress(0, message);
     // The main window takes no input while the sequence runs; its owned windows follow it, so the
@@ -37,13 +38,15 @@ bool ProgressForm::open(const QString& caption, const QString& message)
     return true;
 }
 
-void ProgressForm::close()
+void ProgressForm::close(bool enableMainWindow)
 {
     if (!m_open)
         return;
     m_open = false;
     m_shell.hideWindow(WindowName);
     m_window.setVisible(false);
+    if (!enableMainWindow)
+        return;
     m_mainWindow.setEnabled(true);
     m_shell.focusWindow(m_mainWindow.name());
 }

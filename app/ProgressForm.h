@@ -18,10 +18,12 @@ public:
 
     // Shows Form3 with its caption and message, disables the main window (the progress window keeps
     // taking input) and clears an earlier Cancel. Returns false and changes nothing when another
-    // sequence holds the window already; that sequence closes it.
-    bool open(const QString& caption, const QString& message);
-    // Hides Form3 and gives the main window back.
-    void close();
+    // sequence holds the window already; that sequence closes it. A sequence that cannot stop half
+    // way opens it without the Cancel button.
+    bool open(const QString& caption, const QString& message, bool cancellable = true);
+    // Hides Form3 and gives the main window back, unless the sequence keeps it disabled for its
+    // remaining steps and enables it itself.
+    void close(bool enableMainWindow = true);
     bool isOpen() const { return m_open; }
 
     // Bar, "N%" label and message line.

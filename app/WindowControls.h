@@ -14,7 +14,7 @@ ControlTable mainWindow();
 ControlTable registerMap();
 // The frames of the register pages that hold no bit fields: "Reset " and "Data rate setting".
 ControlTable registerPageFrames();
-// The boxes of frames not built yet ("Setting", "Packet Control"): they have
+// The boxes the older board has without their frames (the channel of "Setting", the packet ID): they have
 // no widgets, the configuration file, the register list and the default sets use them.
 ControlTable awaitingFrames();
 // The frame "Frequency Setup": its three inputs and the plan's value labels.

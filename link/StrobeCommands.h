@@ -36,6 +36,8 @@ public:
     void Cmd_PLLButton_Click() { enterState(3); }
 
     const RadioStatus& radio() const { return m_radio; }
+    // Init RF and the data-rate choice set the flag and the state as well.
+    RadioStatus& radioStatus() { return m_radio; }
     // A new scan: Init RF has to run again before the radio-state buttons work.
     void forgetInitialisation() { m_radio.F_InitCompleted = false; }
     // Init RF completed: the radio-state buttons work until the next scan or data-rate choice.

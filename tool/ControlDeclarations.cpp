@@ -1,6 +1,7 @@
 #include "tool/ControlDeclarations.h"
 
 #include "app/MemoryControls.h"
+#include "app/RfControls.h"
 #include "app/WindowControls.h"
 #include "fields/CodePageForms.h"
 #include "fields/FieldCatalogue.h"
@@ -19,7 +20,7 @@ std::vector<Controls::Declaration> controlDeclarations(App::Board board)
     for (const App::ControlTable& table :
          {Windows::mainWindow(), Windows::commandFrame(), Windows::frequencySetup(), Windows::registerMap(),
           Windows::registerPageFrames(), Windows::quickConfig(), Windows::awaitingFrames(), Windows::memoryFrames(),
-          Windows::about(), Windows::progress(), Windows::testMode()})
+          Windows::about(), Windows::progress(), Windows::testMode(), Windows::rfBringUp()})
         App::appendDeclarations(declarations, table, board);
     for (const App::ControlTable& table : {Windows::packetControl(), Windows::fifoData()})
         App::appendDeclarations(declarations, table, board);

@@ -29,6 +29,8 @@
 #include "rf/DataRatePresets.h"
 #include "rf/DefaultRegisterSets.h"
 #include "rf/FrequencyPlan.h"
+#include "rf/InitRf.h"
+#include "rf/QuickConfiguration.h"
 #include "registers/RegisterFile.h"
 #include "registers/RegisterMap.h"
 
@@ -104,6 +106,14 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
     m_defaultSets = std::make_unique<Rf::DefaultRegisterSets>(m_controls, *m_registers, updateReg);
     m_presets = std::make_unique<Rf::DataRatePresets>(m_controls, *m_registers, *m_fields,
                                                       [this](int address) { m_dispatcher->Cmd_Click(address); });
+    m_initRf = std::make_unique<Rf::InitRf>(
+        Rf::InitRf::Parts{m_controls, m_connection, m_reporting, m_shell, m_timers, *m_progressForm, m_commands,
+                          *m_dispatcher, *m_pageWriter, m_strobes->radioStatus(), m_packetTestHooks},
+        g1);
+    if (!g1)
+        m_quickConfig = std::make_unique<Rf::QuickConfiguration>(
+            Rf::QuickConfiguration::Parts{m_controls, m_shell, m_timers, *m_dispatcher, *m_defaultSets,
+                                          m_strobes->radioStatus(), m_packetTestHooks});
     setSaveAs([this] { return m_configFile->SaveConfigAs(); });
     m_fifo = std::make_unique<Packet::FifoTransfer>(m_controls, *m_registers, m_packet, m_connection, m_reporting,
                                                     m_shell, m_commands, *m_fileDialog, m_identity);
@@ -128,6 +138,18 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
                                      },
                                      [&payload] { payload.Update_IDCode(); },
                                      [&payload] { return payload.payloadLength(); }});
+        // What Init RF and the quick configuration ask of the packet test.
+        Packet::TestModes& modes = *m_testModes;
+        Packet::TestLoop& loop = *m_testLoop;
+        m_packetTestHooks.testModeIndex = [&modes] { return modes.testModeIndex(); };
+        m_packetTestHooks.applyTestMode = [&modes](int index) { modes.applyTestMode(index); };
+        m_packetTestHooks.reapplyPacketFormat = [&payload] { payload.reapplyPacketFormat(); };
+        m_packetTestHooks.setStartDefaults = [&modes, &payload, &loop] {
+            modes.selectStartTestMode();
+            payload.setStartDefaults();
+            loop.prepareTimers();
+            modes.fillTrxSelect();
+        };
     }
     if (g1) {
         m_pages->strip().onClick([this] { SSTab1_Click(); });
@@ -180,17 +202,9 @@ void Tool::startUp(const QString& programPath)
     m_controls.get<Controls::TextField>(QStringLiteral("Text_RFBaseFreq")).setText(QStringLiteral("2400"));
     m_map->selectStartLines();
 
-    // Until the quick configuration page takes this step over: its data rate 0, the 4 Mbps set.
+    // The quick configuration: data rate 0 loads the 4 Mbps set.
     if (!g1) {
-        m_defaultSets->InitRFConfig_ZQ740_4Mbps();
-        // The data-rate choice re-applies the packet format on top of the loaded set; then the
-        // quick configuration's packet-test steps in its order: the test mode, the packet page's
-        // start-up choices, the timers and the RSSI labels, the TRXD pin list.
-        m_payload->reapplyPacketFormat();
-        m_testModes->selectStartTestMode();
-        m_payload->setStartDefaults();
-        m_testLoop->prepareTimers();
-        m_testModes->fillTrxSelect();
+        m_quickConfig->QuickConfig();
         m_map->selectStartLines();
     }
 

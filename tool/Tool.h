@@ -15,6 +15,7 @@
 #include "link/SerialLink.h"
 #include "memories/OtpState.h"
 #include "packet/PacketState.h"
+#include "rf/PacketTestHooks.h"
 
 #include <functional>
 #include <memory>
@@ -42,6 +43,8 @@ namespace Tavrik::Rf {
 class DataRatePresets;
 class DefaultRegisterSets;
 class FrequencyPlan;
+class InitRf;
+class QuickConfiguration;
 } // namespace Tavrik::Rf
 
 namespace Tavrik::Packet {
@@ -127,6 +130,11 @@ public:
     // The "Packet Control" page of the newer board; nullptr in the older board's program.
     Packet::PayloadBuilder* payloadBuilder() { return m_payload.get(); }
     Packet::FifoTransfer& fifoTransfer() { return *m_fifo; }
+    Rf::InitRf& initRf() { return *m_initRf; }
+    // The newer board's quick configuration; nullptr in the older board's program.
+    Rf::QuickConfiguration* quickConfiguration() { return m_quickConfig.get(); }
+    // What Init RF and the quick configuration ask of the packet test.
+    Rf::PacketTestHooks& packetTestHooks() { return m_packetTestHooks; }
     // Form3 of the long sequences and its Cancel button.
     App::ProgressForm& progressForm() { return *m_progressForm; }
     // The main window's model: its caption.
@@ -178,6 +186,9 @@ private:
     std::unique_ptr<Packet::BurstTx> m_burst;
     std::unique_ptr<Packet::PayloadBuilder> m_payload;
     std::unique_ptr<Packet::FifoTransfer> m_fifo;
+    Rf::PacketTestHooks m_packetTestHooks;
+    std::unique_ptr<Rf::InitRf> m_initRf;
+    std::unique_ptr<Rf::QuickConfiguration> m_quickConfig;
     std::function<bool()> m_saveAs;
 };
 

@@ -22,11 +22,11 @@ QString strobe(int index)
 CommandFrame::CommandFrame(Tavrik::Tool& tool, QWidget* parent)
     : ControlFrame(QStringLiteral("Command"), tool.controls(), parent)
 {
-    // "Init. RF" takes the cell right of "Reset" once the Init RF sequence is there.
     const bool g1 = tool.variant().isG1();
     addCells({
         {QStringLiteral("Cmd_loadall"), 0, 0},
         {QStringLiteral("Cmd_Reset"), 0, 1},
+        {g1 ? QStringLiteral("Cmd_InitRF") : QStringLiteral("Cmd_InitRF(0)"), 0, 2},
         {strobe(0), 1, 0},
         {strobe(1), 1, 1},
         {strobe(2), 1, 2},

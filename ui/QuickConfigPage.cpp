@@ -53,6 +53,7 @@ QuickConfigPage::QuickConfigPage(Tavrik::Tool& tool, QWidget* parent)
       m_setting(new ControlFrame(QStringLiteral("Setting"), tool.controls(), this))
 {
     const auto& controls = tool.controls();
+    fillSettingFrame();
 
     auto* commPort = new ControlFrame(QStringLiteral("CommPort"), controls, this);
     commPort->addCells({{QStringLiteral("Combo_comport(1)"), 0, 0}, {QStringLiteral("Cmd_AutoScan(1)"), 0, 1}});
@@ -78,6 +79,29 @@ QuickConfigPage::QuickConfigPage(Tavrik::Tool& tool, QWidget* parent)
     layout->addLayout(left, 0);
     layout->addWidget(buildPacketControl(), 1);
     layout->addLayout(right, 1);
+}
+
+// Crystal, data rate and channel, then the four status labels.
+void QuickConfigPage::fillSettingFrame()
+{
+    m_setting->addCells({
+        {{}, 0, 0, 1, 1, QStringLiteral("Crystal Freq")},
+        {QStringLiteral("Combo_QC_CrystalFreq"), 0, 1},
+        {{}, 1, 0, 1, 1, QStringLiteral("Data rate")},
+        {QStringLiteral("Combo_QC_Datarate"), 1, 1},
+        {{}, 2, 0, 1, 1, QStringLiteral("Radio CH")},
+        {{}, 3, 0, 1, 1, QStringLiteral("RF Frequency =")},
+        {QStringLiteral("Label_Status(1)"), 3, 1},
+        {{}, 4, 0, 1, 1, QStringLiteral("IF Frequency =")},
+        {QStringLiteral("Label_Status(0)"), 4, 1},
+        {{}, 5, 0, 1, 1, QStringLiteral("Freq CH Step =")},
+        {QStringLiteral("Label_Status(3)"), 5, 1},
+        {{}, 6, 0, 1, 1, QStringLiteral("Freq Dev. =")},
+        {QStringLiteral("Label_Status(2)"), 6, 1},
+    });
+    m_setting->add(QStringLiteral("Text_QC_CHN"), 2, 1)->setMaximumWidth(64);
+    m_setting->grid()->setColumnStretch(1, 1);
+    m_setting->grid()->setRowStretch(7, 1);
 }
 
 ControlFrame* QuickConfigPage::buildCommandFrame()

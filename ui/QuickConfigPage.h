@@ -21,6 +21,7 @@ public:
     ControlFrame& settingFrame() const { return *m_setting; }
 
 private:
+    void fillSettingFrame();
     QWidget* buildPacketControl();
     ControlFrame* buildCommandFrame();
     ControlFrame* buildTestModeFrame();

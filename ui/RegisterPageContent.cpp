@@ -10,6 +10,8 @@
 
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <functional>
@@ -53,6 +55,21 @@ void fillDataRatePage(RegisterPageStrip& pages, int address)
     frame->grid()->setColumnStretch(5, 1);
 }
 
+// The calibration log of Init RF beside the enables of register 0x02, large enough for its ten lines.
+void addCalibrationLog(ControlFrame& frame, int rows)
+{
+    QWidget* widget = frame.add(QStringLiteral("Text_Cal"), 0, 3, rows, 1);
+    auto* log = qobject_cast<QPlainTextEdit*>(widget);
+    if (!log)
+        return;
+    log->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const QFontMetrics metrics = log->fontMetrics();
+    const int chrome = 2 * log->frameWidth() + int(log->document()->documentMargin() * 2);
+    const int longest = metrics.horizontalAdvance(QStringLiteral("CH=255, VBCF=1, VB=15, ADAG=255, DEVA=255"));
+    log->setMinimumWidth(longest + chrome + log->verticalScrollBar()->sizeHint().width());
+    log->setMinimumHeight(10 * metrics.lineSpacing() + chrome);
+}
+
 // The frames of the field editor: one row per field, bit caption, control, description.
 void fillFieldPages(RegisterPageStrip& pages, Tavrik::Tool& tool, int address)
 {
@@ -71,6 +88,8 @@ void fillFieldPages(RegisterPageStrip& pages, Tavrik::Tool& tool, int address)
         }
         if (frame.fixedCaption)
             box->addCaption(QString::fromLatin1(frame.fixedCaption), row, 0, 1, 3);
+        if (frame.reg == 0x02)
+            addCalibrationLog(*box, row);
         // Bit captions and controls keep their own width; the descriptions take the rest.
         box->grid()->setColumnStretch(2, 1);
     }

@@ -1,0 +1,85 @@
+// "Init. RF" headless against the virtual board at line rate: its time against the fixed waits plus
+// the wire time of its frames, and the CPU time it takes against its wall time.
+#include "Figure.h"
+
+#include "app/Delay.h"
+#include "app/ScriptedShell.h"
+#include "controls/Button.h"
+#include "link/StrobeCommands.h"
+#include "programs/Variants.h"
+#include "rf/InitRf.h"
+#include "support/SimProcess.h"
+#include "tool/Tool.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <ctime>
+
+using namespace Tavrik;
+
+namespace {
+
+double cpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    Testing::SimProcess sim({"--line-rate"});
+    if (!sim.started()) {
+        std::fprintf(stderr, "zq740-sim did not start\n");
+        return 1;
+    }
+    App::ScriptedShell shell;
+    Tavrik::Tool tool(Programs::g2Variant(), shell, Link::PortDirectory({sim.devicePath()}));
+    tool.startUp(QCoreApplication::applicationDirPath());
+    const auto click = [&tool](const char* name) {
+        tool.controls().get<Controls::Button>(QString::fromLatin1(name)).click();
+    };
+    click("Cmd_AutoScan(0)");
+    if (!tool.connection().F_OpenCommport) {
+        std::fprintf(stderr, "no board found\n");
+        return 1;
+    }
+    int frames = 0;
+    tool.link().addFrameListener([&frames](const Link::FrameRecord&) { ++frames; });
+    const qint64 bytes0 = tool.link().bytesSent() + tool.link().bytesReceived();
+
+    // The waits as they went, to tell their own overshoot from the time of the exchanges.
+    double waited = 0;
+    tool.initRf().setDelay([&waited](double wait) {
+        QElapsedTimer timer;
+        timer.start();
+        App::DelaySeconds(wait);
+        waited += double(timer.nsecsElapsed()) / 1e9;
+    });
+    QElapsedTimer clock;
+    const double cpu0 = cpuSeconds();
+    clock.start();
+    click("Cmd_InitRF(1)");
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    const double cpu = cpuSeconds() - cpu0;
+
+    const qint64 bytes = tool.link().bytesSent() + tool.link().bytesReceived() - bytes0;
+    const double wireSeconds = double(bytes) * 10.0 / 57600.0;
+    const double yardstick = Rf::InitRf::TotalWaitSeconds + wireSeconds;
+    std::printf("Init RF at line rate: %d frames, %lld bytes; %.1f ms measured, %.1f ms waits + %.1f ms wire time; "
+                "the waits took %.1f ms; %.1f ms CPU\n",
+                frames, bytes, seconds * 1e3, Rf::InitRf::TotalWaitSeconds * 1e3, wireSeconds * 1e3, waited * 1e3,
+                cpu * 1e3);
+    if (!tool.strobes().radio().F_InitCompleted || frames == 0) {
+        std::fprintf(stderr, "Init RF did not complete\n");
+        return 1;
+    }
+    Bench::printFigure("initrf_over_waits_and_wire", seconds / yardstick, "x", "<=", 1.05);
+    Bench::printFigure("initrf_cpu_share", cpu / seconds, "x", "<", 0.10);
+    return 0;
+}
