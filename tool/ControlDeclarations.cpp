@@ -1,5 +1,6 @@
 #include "tool/ControlDeclarations.h"
 
+#include "app/ExportControls.h"
 #include "app/WindowControls.h"
 #include "fields/CodePageForms.h"
 #include "fields/FieldCatalogue.h"
@@ -18,7 +19,7 @@ std::vector<Controls::Declaration> controlDeclarations(App::Board board)
     for (const App::ControlTable& table :
          {Windows::mainWindow(), Windows::commandFrame(), Windows::frequencySetup(), Windows::registerMap(),
           Windows::registerPageFrames(), Windows::quickConfig(), Windows::awaitingFrames(), Windows::about(),
-          Windows::progress()})
+          Windows::progress(), Windows::exportControls()})
         App::appendDeclarations(declarations, table, board);
 
     // The register pages, their bit fields, the paged registers and the code-page windows.
