@@ -142,14 +142,14 @@ Binding observeInOrder(Controls::Control& control, QWidget* widget, std::functio
         PendingSteps due = std::move(*pending);
         *pending = PendingSteps();
         UpdateGuard guard(*updating);
-        bool whole = due.refresh;
+        bool refreshAll = due.refresh;
         for (const NoticeStep& step : due.steps) {
-            if (whole || !step()) {
-                whole = true;
+            if (refreshAll || !step()) {
+                refreshAll = true;
                 break;
             }
         }
-        if (whole || !settle())
+        if (refreshAll || !settle())
             refresh();
         if (due.state)
             applyState(control, widget);

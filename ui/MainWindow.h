@@ -16,6 +16,7 @@ class ProgressWindow;
 class QtShell;
 class QuickConfigPage;
 class RegisterMapPage;
+class TraceDock;
 
 class MainWindow : public QMainWindow
 {
@@ -32,6 +33,8 @@ public:
     // Only the newer board has the quick configuration page.
     QuickConfigPage* quickConfigPage() const { return m_quickConfigPage; }
     ProgressWindow& progressWindow() const { return *m_progress; }
+    // "View", "Trace".
+    TraceDock& traceDock() const { return *m_traceDock; }
     CodePageWindow& codeWindow(int index) const { return *m_codeWindows.at(size_t(index)); }
     // The register pages, their inner tabs and the code-page windows are built the first time they
     // are shown; this builds every one of them now (for the tests and the page tour).
@@ -54,6 +57,7 @@ private:
     RegisterMapPage* m_registerMapPage = nullptr;
     QuickConfigPage* m_quickConfigPage = nullptr;
     ProgressWindow* m_progress = nullptr;
+    TraceDock* m_traceDock = nullptr;
     std::array<CodePageWindow*, 3> m_codeWindows{};
     bool m_placed = false;
     bool m_codeWindowsBuilt = false;
