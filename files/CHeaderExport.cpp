@@ -71,8 +71,7 @@ public:
             codePage(entry);
         registers(35, 41);
         for (int page = 0; page <= 12; ++page)
-            pageWrite(Registers::DaspRegister, page, m_data.image.DaspPageBank[size_t(page)], FieldBank::DaspPage,
-                  QStringLiteral("DASP"));
+            pageWrite(Registers::DaspRegister, page, m_data.image.DaspPageBank[size_t(page)], FieldBank::DaspPage);
         registers(43, 55);
         for (int page : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11}) {
             rompPage(page);
@@ -154,11 +153,11 @@ private:
             registerName(PageSelectRegister) + QStringLiteral(": page %1 selected").arg(page));
     }
 
-    void pageWrite(int address, int page, int value, FieldBank bank, const QString& bankName)
+    void pageWrite(int address, int page, int value, FieldBank bank)
     {
         selectPage(page);
         add(address, {quint8(value & 0xFF)},
-            withFields(registerName(address) + QStringLiteral(", %1 page %2").arg(bankName).arg(page),
+            withFields(registerName(address) + QStringLiteral(", page %1").arg(page),
                        fieldList(m_catalogue, m_catalogue.rowsOfPage(bank, page))));
     }
 
@@ -167,8 +166,7 @@ private:
         const int address = Fields::PageLayout::codeRegister(entry);
         const int page = Fields::PageLayout::codePage(entry);
         if (entry != 9) {
-            pageWrite(address, page, m_data.image.CodePageBank[size_t(entry)], FieldBank::CodePage,
-                  QStringLiteral("code"));
+            pageWrite(address, page, m_data.image.CodePageBank[size_t(entry)], FieldBank::CodePage);
             return;
         }
         // The DSSS9 page is a burst of the low bytes of its 32 numbers.
@@ -181,8 +179,7 @@ private:
 
     void rompPage(int page)
     {
-        pageWrite(Registers::RompRegister, page, m_data.image.RompPageBank[size_t(page)], FieldBank::RompPage,
-              QStringLiteral("ROMP"));
+        pageWrite(Registers::RompRegister, page, m_data.image.RompPageBank[size_t(page)], FieldBank::RompPage);
     }
 
     const ConfigData& m_data;
@@ -236,7 +233,7 @@ QByteArray cHeaderText(const ConfigData& data, App::Board board, const QString& 
         " * Each pair is one byte for one register address. A paged register (0x20, 0x21, 0x22, 0x2A,\n"
         " * 0x38) takes its page byte after the page selection, a write of 0x35 with the page number in\n"
         " * its high nibble. Consecutive pairs with the same address are one block: send their values in\n"
-        " * one burst, in order (FIFO end pointer 0x03, ID 0x06, DSSS9 page 0x21, key 0x36, FCB 0x3D).\n"
+        " * one burst, in order (FIFO end pointer 0x03, ID 0x06, DSSS9 page 9 of 0x20, key 0x36, FCB 0x3D).\n"
         " */\n"
         "#ifndef ZQ740_REGISTER_IMAGE_H\n"
         "#define ZQ740_REGISTER_IMAGE_H\n"
