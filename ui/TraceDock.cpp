@@ -32,9 +32,8 @@ const QSize FloatingSize(900, 360);
 TraceDock::TraceDock(Trace::FrameTrace& trace, QMainWindow* window)
     : QDockWidget(QStringLiteral("Trace"), window), m_trace(trace), m_window(window)
 {
-    setObjectName(QStringLiteral("TraceDock"));
+    // No object names here: those name the controls of the core, and the trace window has none.
     setAllowedAreas(Qt::BottomDockWidgetArea);
-    toggleViewAction()->setObjectName(QStringLiteral("mTrace"));
 
     auto* content = new QWidget(this);
     auto* layout = new QVBoxLayout(content);
@@ -53,7 +52,6 @@ TraceDock::TraceDock(Trace::FrameTrace& trace, QMainWindow* window)
 
     m_model = new Trace::TraceTableModel(trace, this);
     m_view = new QTableView(content);
-    m_view->setObjectName(QStringLiteral("TraceView"));
     m_view->setModel(m_model);
     m_view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
