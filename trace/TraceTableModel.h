@@ -13,7 +13,7 @@ class TraceTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    static constexpr int RefreshMs = 100;
+    static constexpr int RefreshMs = 250;
 
     explicit TraceTableModel(FrameTrace& trace, QObject* parent = nullptr);
     ~TraceTableModel() override;
