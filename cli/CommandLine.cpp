@@ -1,6 +1,8 @@
 #include "cli/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QHash>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -112,6 +114,31 @@ Invocation parseError(const QCommandLineParser& parser)
     return usageError(parser.errorText());
 }
 
+// A negative number is an operand (a bad one), not an option: the parser sees it masked.
+struct MaskedNumbers
+{
+    explicit MaskedNumbers(QStringList arguments) : masked(std::move(arguments))
+    {
+        static const QRegularExpression negative(QStringLiteral("^-[0-9]"));
+        for (QString& argument : masked)
+            if (negative.match(argument).hasMatch()) {
+                const QString key = QStringLiteral("\x1F%1").arg(originals.size());
+                originals.insert(key, argument);
+                argument = key;
+            }
+    }
+    QString unmask(const QString& argument) const { return originals.value(argument, argument); }
+    QStringList unmask(QStringList arguments) const
+    {
+        for (QString& argument : arguments)
+            argument = unmask(argument);
+        return arguments;
+    }
+
+    QStringList masked;
+    QHash<QString, QString> originals;
+};
+
 } // namespace
 
 QString globalHelp()
@@ -184,8 +211,8 @@ Invocation parseCommandLine(const QStringList& arguments)
         own.addOption(G1Option);
     if (command->options & Cfg)
         own.addOption(CfgOption);
-    const QStringList ownArguments = rest.mid(1);
-    if (!own.parse(QStringList{program} + ownArguments))
+    const MaskedNumbers ownArguments(rest.mid(1));
+    if (!own.parse(QStringList{program} + ownArguments.masked))
         return parseError(own);
     if (own.isSet(HelpOption)) {
         invocation.kind = Invocation::Kind::Help;
@@ -196,15 +223,15 @@ Invocation parseCommandLine(const QStringList& arguments)
         invocation.kind = Invocation::Kind::Version;
         return invocation;
     }
-    invocation.port = own.isSet(PortOption) ? own.value(PortOption) : global.value(PortOption);
-    invocation.trace = own.isSet(TraceOption) ? own.value(TraceOption) : global.value(TraceOption);
+    invocation.port = own.isSet(PortOption) ? ownArguments.unmask(own.value(PortOption)) : global.value(PortOption);
+    invocation.trace = own.isSet(TraceOption) ? ownArguments.unmask(own.value(TraceOption)) : global.value(TraceOption);
     if (!invocation.port.isEmpty() && !(command->options & Port))
         return usageError(QStringLiteral("'%1' does not take --port").arg(invocation.command));
     if (!invocation.trace.isEmpty() && !(command->options & Trace))
         return usageError(QStringLiteral("'%1' does not take --trace").arg(invocation.command));
     invocation.g1 = (command->options & G1) && own.isSet(G1Option);
-    invocation.cfg = (command->options & Cfg) ? own.value(CfgOption) : QString();
-    invocation.operands = own.positionalArguments();
+    invocation.cfg = (command->options & Cfg) ? ownArguments.unmask(own.value(CfgOption)) : QString();
+    invocation.operands = ownArguments.unmask(own.positionalArguments());
     return invocation;
 }
 

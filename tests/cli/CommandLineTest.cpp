@@ -35,6 +35,9 @@ TEST(CommandLine, OptionsStandBeforeOrAfterTheCommand)
         {{"export-c", "--g1", "a.cfg", "a.h"}, "export-c", {"a.cfg", "a.h"}, "", "", true, ""},
         {{"ports"}, "ports", {}, "", "", false, ""},
         {{"--", "scan"}, "scan", {}, "", "", false, ""},
+        // A negative number is a (bad) operand, as it always was.
+        {{"write", "0x15", "-1"}, "write", {"0x15", "-1"}, "", "", false, ""},
+        {{"strobe", "-3", "--port", "/dev/x"}, "strobe", {"-3"}, "/dev/x", "", false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -110,6 +113,9 @@ TEST(CommandLine, TheProgramKeepsItsMessagesAndExitCodes)
     const Tavrik::Testing::CliResult value = Testing::runCli({"--port", "/dev/null", "write", "0x15", "300"});
     EXPECT_EQ(value.exitCode, 2);
     EXPECT_EQ(value.err, "tavrik-cli: bad value '300' for register 0x15\nTry 'tavrik-cli --help'.\n");
+    const Tavrik::Testing::CliResult negative = Testing::runCli({"--port", "/dev/null", "read", "-1"});
+    EXPECT_EQ(negative.exitCode, 2);
+    EXPECT_EQ(negative.err, "tavrik-cli: bad register address '-1' (0 to 63, or 0x00 to 0x3F)\nTry 'tavrik-cli --help'.\n");
     const Tavrik::Testing::CliResult help = Testing::runCli({"write", "--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith("Usage: tavrik-cli [--port PATH] [--trace FILE] write ADDR VALUE\n"));
