@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace Tavrik::Ui {
@@ -101,7 +102,14 @@ TraceDock::TraceDock(Trace::FrameTrace& trace, QMainWindow* window)
         m_model->setLive(visible);
         refit();
     });
-    connect(this, &QDockWidget::topLevelChanged, this, [this] { refit(); });
+    connect(this, &QDockWidget::topLevelChanged, this, [this] {
+        refit();
+        // The view changed its height: the last row stays in sight if it was.
+        QTimer::singleShot(0, this, [this] {
+            if (m_follow)
+                m_view->scrollToBottom();
+        });
+    });
 
     window->addDockWidget(Qt::BottomDockWidgetArea, this);
     setFloating(true);
