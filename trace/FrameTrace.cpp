@@ -57,6 +57,7 @@ void FrameTrace::clear()
     m_ring.shrink_to_fit();
     m_head = 0;
     m_recorded = 0;
+    ++m_clearings;
     if (m_changed)
         m_changed();
 }

@@ -52,6 +52,8 @@ public:
     // Exchanges recorded since the start or the last clear(), the dropped ones included: entry i is
     // exchange number recorded() - size() + i.
     qint64 recorded() const { return m_recorded; }
+    // Counts the clear() calls: a reader that saw another one starts over.
+    int clearings() const { return m_clearings; }
 
     // Told after each record and after clear(); the listener decides when to look.
     void setChangeListener(std::function<void()> listener) { m_changed = std::move(listener); }
@@ -61,6 +63,7 @@ private:
     std::vector<TraceEntry> m_ring;
     int m_head = 0; // index of the oldest entry once the ring is full
     qint64 m_recorded = 0;
+    int m_clearings = 0;
     Link::SerialLink* m_link = nullptr;
     int m_listenerId = 0;
     std::function<void()> m_changed;

@@ -12,6 +12,7 @@ TraceTableModel::TraceTableModel(FrameTrace& trace, QObject* parent) : QAbstract
     m_trace.setChangeListener([this] { traceChanged(); });
     m_first = m_trace.recorded() - m_trace.size();
     m_shown = m_trace.size();
+    m_clearings = m_trace.clearings();
 }
 
 TraceTableModel::~TraceTableModel()
@@ -38,9 +39,10 @@ void TraceTableModel::refresh()
 {
     m_timer.stop();
     const qint64 firstHeld = m_trace.recorded() - m_trace.size();
-    if (m_trace.recorded() < m_first + m_shown) {
+    if (m_trace.clearings() != m_clearings) {
         // Cleared since the last look.
         beginResetModel();
+        m_clearings = m_trace.clearings();
         m_first = firstHeld;
         m_shown = m_trace.size();
         endResetModel();

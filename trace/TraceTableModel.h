@@ -41,6 +41,7 @@ private:
     QTimer m_timer;
     qint64 m_first = 0; // exchange number (counted by the trace) of the first entry shown
     int m_shown = 0;    // entries shown
+    int m_clearings = 0; // the trace's clearings when the rows were last brought up to it
     bool m_live = true;
 };
 

@@ -82,6 +82,15 @@ TEST(TraceModel, NewExchangesArriveInOneBatchAndDroppedOnesLeaveFromTheTop)
     model.refresh();
     EXPECT_EQ(changes.log.last(), "reset");
     EXPECT_EQ(model.rowCount(), 0);
+
+    // Cleared and refilled beyond the old count between two looks: still a fresh start.
+    record(trace, 30, 30);
+    model.refresh();
+    trace.clear();
+    record(trace, 40, 42);
+    model.refresh();
+    EXPECT_EQ(changes.log.last(), "reset");
+    EXPECT_EQ(bytesColumn(model).first(), "$T40\\r");
 }
 
 TEST(TraceModel, WhileNotLiveTheRowsWaitAndGoingLiveShowsThem)
