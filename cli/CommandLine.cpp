@@ -40,8 +40,8 @@ const std::array<Command, 9> Commands = {{
      Trace | G1},
     {"diff", "diff [--g1] [--cfg FILE]",
      "Reads every readable register and page of the chip and compares them with the\n"
-     "image of a freshly started tool, and with the configuration FILE when given.\n"
-     "Exit status 0 when they are equal, 1 when they differ.\n",
+     "start-up image, or with the configuration FILE. Exit status 0 when they are\n"
+     "equal, 1 when they differ.\n",
      Port | G1 | Cfg},
     {"export-c", "export-c [--g1] CFG OUT.h",
      "Writes the configuration file CFG as a C header OUT.h: the register writes of\n"
@@ -54,7 +54,7 @@ const char* const OptionLines[] = {
     "  --port PATH        use the device PATH, skip the scan\n",
     "  --trace FILE       write every frame and reply to FILE\n",
     "  --g1               the older board's program, Tavrik-G1\n",
-    "  --cfg FILE         compare with the configuration FILE as well\n",
+    "  --cfg FILE         compare with the configuration FILE\n",
 };
 
 const Command* findCommand(const QString& name)
@@ -106,7 +106,7 @@ Invocation parseError(const QCommandLineParser& parser)
     }
     // A value option at the end of the line.
     for (const auto& [option, what] : {std::pair{PortOption, "a device path"}, std::pair{TraceOption, "a file path"},
-                                       std::pair{CfgOption, "a file path"}}) {
+                                       std::pair{CfgOption, "a file"}}) {
         const QString name = QStringLiteral("--") + option.names().first();
         if (parser.errorText().contains(name))
             return usageError(QStringLiteral("%1 needs %2").arg(name, QLatin1String(what)));
@@ -161,8 +161,9 @@ QString globalHelp()
         "  script [--g1] FILE run a script of control commands on the whole tool without a\n"
         "                     window (FILE - reads standard input); --g1 builds Tavrik-G1\n"
         "  diff [--g1] [--cfg FILE]\n"
-        "                     compare the chip with the image (and with FILE); exit status\n"
-        "                     0 when equal, 1 when they differ\n"
+        "                     read every readable register and page and compare them with\n"
+        "                     the start-up image, or with the configuration FILE; exit 0\n"
+        "                     when equal, 1 when they differ\n"
         "  export-c [--g1] CFG OUT.h\n"
         "                     write the configuration CFG as a C header of the register\n"
         "                     writes of \"Load All\"; needs no board\n"

@@ -67,7 +67,7 @@ int dispatch(const Invocation& invocation, QTextStream& out, QTextStream& err)
         return Tavrik::Cli::runExportC(invocation.operands, invocation.g1, out, err);
     if (invocation.command == QLatin1String("diff")) {
         if (!invocation.operands.isEmpty()) {
-            err << "tavrik-cli: 'diff' takes no operands\nTry 'tavrik-cli diff --help'.\n";
+            err << "tavrik-cli: diff takes [--g1] [--cfg FILE]\nTry 'tavrik-cli --help'.\n";
             return Tavrik::Cli::BadUsage;
         }
         return Tavrik::Cli::runDiff(invocation.port, invocation.cfg, invocation.g1, out, err);

@@ -63,7 +63,7 @@ TEST(CommandLine, BadUsageIsNamedInTheProgramsWords)
         {{"--port"}, "--port needs a device path"},
         {{"read", "0x1E", "--port"}, "--port needs a device path"},
         {{"scan", "--trace"}, "--trace needs a file path"},
-        {{"diff", "--cfg"}, "--cfg needs a file path"},
+        {{"diff", "--cfg"}, "--cfg needs a file"},
         {{"--port", "/dev/x", "script", "-"}, "'script' does not take --port"},
         {{"export-c", "--trace", "t", "a.cfg", "a.h"}, "'export-c' does not take --trace"},
         {{"ports", "--trace", "t"}, "'ports' does not take --trace"},
