@@ -24,7 +24,7 @@ struct Command
 const std::array<Command, 9> Commands = {{
     {"ports", "ports", "Lists COM1..COM16 and the devices they map to (TAVRIK_PORTS, or the machine's\n"
                        "serial ports).\n",
-     Port},
+     Board},
     {"scan", "scan", "Finds the board as \"Auto Scan\" does (COM1..COM16 are probed, then device ID 5\n"
                      "is set) and prints its port; with --port it only checks the device.\n",
      Board},
@@ -47,7 +47,7 @@ const std::array<Command, 9> Commands = {{
      "Writes the configuration file CFG as a C header OUT.h: the register writes of\n"
      "\"Load All\" in their order, as address/value pairs. Needs no board; --g1 names\n"
      "the fields as Tavrik-G1 does.\n",
-     G1},
+     Trace | G1},
 }};
 
 const char* const OptionLines[] = {
@@ -170,7 +170,7 @@ QString globalHelp()
         "\n"
         "Options:\n"
         "  --port PATH        use the device PATH, skip the scan\n"
-        "  --trace FILE       write every frame and reply to FILE (board commands, script)\n"
+        "  --trace FILE       write every frame and reply to FILE (not with diff)\n"
         "  --help             show this text; 'tavrik-cli COMMAND --help' shows one command\n"
         "  --version          show the version\n"
         "\n"

@@ -63,6 +63,15 @@ int dispatch(const Invocation& invocation, QTextStream& out, QTextStream& err)
     }
     if (invocation.command == QLatin1String("script"))
         return runScript(invocation, out, err);
+    // Commands that talk to no board leave a trace of no exchange.
+    const bool boardless = invocation.command == QLatin1String("export-c") || invocation.command == QLatin1String("ports");
+    if (boardless && !invocation.trace.isEmpty()) {
+        Tavrik::Cli::TraceWriter trace;
+        if (!trace.open(invocation.trace) || !trace.finish()) {
+            err << "tavrik-cli: cannot write the trace " << invocation.trace << ": " << trace.error() << "\n";
+            return Tavrik::Cli::BadUsage;
+        }
+    }
     if (invocation.command == QLatin1String("export-c"))
         return Tavrik::Cli::runExportC(invocation.operands, invocation.g1, out, err);
     if (invocation.command == QLatin1String("diff")) {

@@ -81,6 +81,17 @@ TEST(CliTrace, AFailedCommandLeavesItsTraceAndAnUnwritableTraceIsBadUsage)
     EXPECT_EQ(sim.framesReceived().size(), 1) << "nothing sent without its trace";
 }
 
+TEST(CliTrace, CommandsWithoutABoardLeaveATraceOfNoExchange)
+{
+    QTemporaryDir folder;
+    const QString trace = folder.filePath("ports.txt");
+    const auto ports = runCli({"--trace", trace, "ports"}, "/dev/zq740-a,/dev/zq740-b");
+    EXPECT_EQ(ports.exitCode, 0);
+    EXPECT_EQ(ports.out, "COM1\t/dev/zq740-a\nCOM2\t/dev/zq740-b\n");
+    EXPECT_TRUE(traceRows(trace).isEmpty());
+    EXPECT_TRUE(QFile::exists(trace));
+}
+
 TEST(CliTrace, AScriptsTraceMatchesWhatTheBoardSaw)
 {
     SimProcess sim;

@@ -65,8 +65,7 @@ TEST(CommandLine, BadUsageIsNamedInTheProgramsWords)
         {{"scan", "--trace"}, "--trace needs a file path"},
         {{"diff", "--cfg"}, "--cfg needs a file"},
         {{"--port", "/dev/x", "script", "-"}, "'script' does not take --port"},
-        {{"export-c", "--trace", "t", "a.cfg", "a.h"}, "'export-c' does not take --trace"},
-        {{"ports", "--trace", "t"}, "'ports' does not take --trace"},
+        {{"diff", "--trace", "t"}, "'diff' does not take --trace"},
     };
     for (const auto& [arguments, message] : cases) {
         const Invocation invocation = Cli::parseCommandLine(arguments);
@@ -82,7 +81,7 @@ TEST(CommandLine, HelpAndVersionWinWhereverTheyStand)
     EXPECT_EQ(Cli::parseCommandLine({"--version"}).kind, Kind::Version);
     EXPECT_EQ(Cli::parseCommandLine({"read", "1", "--version"}).kind, Kind::Version);
     const std::pair<QString, QString> usages[] = {
-        {"ports", "Usage: tavrik-cli [--port PATH] ports\n"},
+        {"ports", "Usage: tavrik-cli [--port PATH] [--trace FILE] ports\n"},
         {"scan", "Usage: tavrik-cli [--port PATH] [--trace FILE] scan\n"},
         {"read", "Usage: tavrik-cli [--port PATH] [--trace FILE] read ADDR\n"},
         {"write", "Usage: tavrik-cli [--port PATH] [--trace FILE] write ADDR VALUE\n"},
@@ -90,7 +89,7 @@ TEST(CommandLine, HelpAndVersionWinWhereverTheyStand)
         {"reset", "Usage: tavrik-cli [--port PATH] [--trace FILE] reset\n"},
         {"script", "Usage: tavrik-cli [--trace FILE] script [--g1] FILE\n"},
         {"diff", "Usage: tavrik-cli [--port PATH] diff [--g1] [--cfg FILE]\n"},
-        {"export-c", "Usage: tavrik-cli export-c [--g1] CFG OUT.h\n"},
+        {"export-c", "Usage: tavrik-cli [--trace FILE] export-c [--g1] CFG OUT.h\n"},
     };
     for (const auto& [command, usage] : usages) {
         const Invocation help = Cli::parseCommandLine({command, "--help"});
