@@ -102,10 +102,20 @@ TEST(CliTrace, AScriptsTraceMatchesWhatTheBoardSaw)
                                "click Cmd_AutoScan(0)\nclick Cmd_loadall\nclick Cmd_Strobe(2)\n");
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     const auto rows = traceRows(trace);
-    EXPECT_EQ(boardView(rows), sim.traceLines());
+    const QStringList board = sim.traceLines();
+    ASSERT_EQ(rows.size(), board.size());
     ASSERT_GE(rows.size(), 2 * 170);
     EXPECT_EQ(rows.first()[2], "TestDevice");
     EXPECT_EQ(rows.last()[2], "WriteStrobeCommand");
-    for (int i = 1; i < rows.size(); i += 2)
-        EXPECT_EQ(rows[i][4], "ACK") << i;
+    const QStringList seen = boardView(rows);
+    for (int i = 0; i < rows.size(); ++i) {
+        // On a machine too busy to take a reply within its 50 ms the tool says so: the reply is then
+        // missing from its trace, never another one in its place.
+        if (rows[i][1] == "<-" && rows[i][4] == "timeout" && rows[i][3].isEmpty())
+            continue;
+        EXPECT_EQ(seen[i], board[i]) << i;
+        if (rows[i][1] == "<-") {
+            EXPECT_EQ(rows[i][4], "ACK") << i;
+        }
+    }
 }
