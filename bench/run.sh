@@ -22,6 +22,7 @@ trap 'rm -f "$figures"' EXIT
 # Figures that must appear, with their unit and target, for a program that is missing or failed.
 expected="loadall_window_over_wire x <= 1.05
 loadall_window_over_client x <= 1.02
+loadall_window_trace_over_wire x <= 1.05
 loadall_headless_over_wire x <= 1.05
 log_append_10k_ms ms < 0.1
 startup_window_over_bare x <= 1.5

@@ -1,5 +1,7 @@
 #include "cli/BoardCli.h"
 
+#include "cli/TraceWriter.h"
+
 #include "link/BoardCommands.h"
 #include "link/HexText.h"
 #include "link/PortAccess.h"
@@ -58,7 +60,7 @@ int BoardCli::ports()
     return Success;
 }
 
-int BoardCli::run(const QStringList& args, const QString& devicePath)
+int BoardCli::run(const QStringList& args, const QString& devicePath, const QString& tracePath)
 {
     if (args.isEmpty())
         return usage(QStringLiteral("no command given"));
@@ -92,6 +94,22 @@ int BoardCli::run(const QStringList& args, const QString& devicePath)
     }
 
     Link::SerialLink link(Link::PortDirectory::fromEnvironment());
+    TraceWriter trace;
+    if (!tracePath.isEmpty()) {
+        if (!trace.open(tracePath))
+            return usage(QStringLiteral("cannot write the trace %1: %2").arg(tracePath, trace.error()));
+        trace.attach(link);
+    }
+    const int code = talk(link, command, first.value_or(0), second.value_or(0), devicePath);
+    if (!tracePath.isEmpty() && !trace.finish()) {
+        m_err << "tavrik-cli: the trace " << tracePath << " is incomplete: " << trace.error() << "\n";
+        return code == Success ? Failed : code;
+    }
+    return code;
+}
+
+int BoardCli::talk(Link::SerialLink& link, const QString& command, int first, int second, const QString& devicePath)
+{
     Link::BoardCommands commands(link);
     if (!devicePath.isEmpty()) {
         if (!link.openDevice(devicePath)) {
@@ -127,21 +145,21 @@ int BoardCli::run(const QStringList& args, const QString& devicePath)
         return Success;
     }
     if (command == QLatin1String("read")) {
-        if (!commands.ReadControlRegister(*first)) {
+        if (!commands.ReadControlRegister(first)) {
             m_out << "Read Control Register Fail\n";
             return Failed;
         }
-        m_out << "0x" << Link::hexDigits(*first, 2) << " = 0x" << Link::hexDigits(commands.LastReadValue, 4) << " ("
+        m_out << "0x" << Link::hexDigits(first, 2) << " = 0x" << Link::hexDigits(commands.LastReadValue, 4) << " ("
               << commands.LastReadValue << ")\n";
         return Success;
     }
     if (command == QLatin1String("write")) {
-        const bool ok = commands.WriteControlRegister(*first, *second);
+        const bool ok = commands.WriteControlRegister(first, second);
         m_out << (ok ? "Write Register Completed\n" : "Write Control Register Fail...\n");
         return ok ? Success : Failed;
     }
     if (command == QLatin1String("strobe")) {
-        const bool ok = commands.WriteStrobeCommand(*first);
+        const bool ok = commands.WriteStrobeCommand(first);
         m_out << (ok ? "Strobe command Completed\n" : "Strobe command Fail\n");
         return ok ? Success : Failed;
     }

@@ -1,5 +1,7 @@
 #pragma once
 // The command line's board commands: ports, scan, read, write, strobe, reset.
+#include "link/SerialLink.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -12,8 +14,9 @@ class BoardCli
 public:
     BoardCli(QTextStream& out, QTextStream& err) : m_out(out), m_err(err) {}
 
-    // args: the command and its operands; devicePath: --port, or empty to scan.
-    int run(const QStringList& args, const QString& devicePath);
+    // args: the command and its operands; devicePath: --port, or empty to scan; tracePath: --trace,
+    // or empty for none.
+    int run(const QStringList& args, const QString& devicePath, const QString& tracePath = {});
 
     // Decimal, or hex with "0x"; nothing for anything else or a value above max.
     static std::optional<int> parseNumber(const QString& text, int max);
@@ -21,6 +24,8 @@ public:
 private:
     int ports();
     int usage(const QString& message);
+    // The command's exchanges, after its operands were checked.
+    int talk(Link::SerialLink& link, const QString& command, int first, int second, const QString& devicePath);
 
     QTextStream& m_out;
     QTextStream& m_err;

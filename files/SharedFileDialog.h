@@ -12,7 +12,7 @@
 namespace Tavrik::Files {
 
 // What a file of the dialog is for; each use remembers its own last name.
-enum class FileUse { Configuration, RegisterList, TxData };
+enum class FileUse { Configuration, RegisterList, TxData, CHeader };
 
 class SharedFileDialog
 {
@@ -34,7 +34,7 @@ private:
 
     App::Shell& m_shell;
     QString m_folder;
-    std::array<QString, 3> m_names;
+    std::array<QString, 4> m_names;
 };
 
 } // namespace Tavrik::Files

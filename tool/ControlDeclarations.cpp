@@ -2,6 +2,7 @@
 
 #include "app/MemoryControls.h"
 #include "app/RfControls.h"
+#include "app/ExportControls.h"
 #include "app/WindowControls.h"
 #include "fields/CodePageForms.h"
 #include "fields/FieldCatalogue.h"
@@ -20,7 +21,7 @@ std::vector<Controls::Declaration> controlDeclarations(App::Board board)
     for (const App::ControlTable& table :
          {Windows::mainWindow(), Windows::commandFrame(), Windows::frequencySetup(), Windows::registerMap(),
           Windows::registerPageFrames(), Windows::quickConfig(), Windows::awaitingFrames(), Windows::memoryFrames(),
-          Windows::about(), Windows::progress(), Windows::testMode(), Windows::rfBringUp()})
+          Windows::about(), Windows::progress(), Windows::testMode(), Windows::rfBringUp(), Windows::exportControls()})
         App::appendDeclarations(declarations, table, board);
     for (const App::ControlTable& table : {Windows::packetControl(), Windows::fifoData()})
         App::appendDeclarations(declarations, table, board);

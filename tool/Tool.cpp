@@ -8,6 +8,7 @@
 #include "controls/TextField.h"
 #include "fields/CodePageForms.h"
 #include "fields/FieldEditor.h"
+#include "files/CHeaderFile.h"
 #include "files/ConfigFile.h"
 #include "files/RegisterListExport.h"
 #include "files/SharedFileDialog.h"
@@ -48,6 +49,7 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
       m_link(std::move(ports)), m_commands(m_link)
 {
     m_recorder.attach(m_controls);
+    m_trace.attach(m_link);
     m_link.setProgressSink([this](const QString& text) { m_reporting.setStatus(text); });
     m_link.lowLatency().setNotice([this](const QString& text) {
         m_reporting.setStatus(text);
@@ -103,6 +105,8 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
                                                        *m_fileDialog, m_form1, updateReg);
     m_registerList = std::make_unique<Files::RegisterListExport>(m_controls, *m_registers, m_identity, m_shell,
                                                                  *m_fileDialog);
+    m_cHeader = std::make_unique<Files::CHeaderFile>(m_controls, *m_configFile, variant.board, m_shell, *m_fileDialog,
+                                                     m_identity);
     m_defaultSets = std::make_unique<Rf::DefaultRegisterSets>(m_controls, *m_registers, updateReg);
     m_presets = std::make_unique<Rf::DataRatePresets>(m_controls, *m_registers, *m_fields,
                                                       [this](int address) { m_dispatcher->Cmd_Click(address); });

@@ -16,6 +16,7 @@
 #include "memories/OtpState.h"
 #include "packet/PacketState.h"
 #include "rf/PacketTestHooks.h"
+#include "trace/FrameTrace.h"
 
 #include <functional>
 #include <memory>
@@ -54,6 +55,7 @@ class TestModes;
 } // namespace Tavrik::Packet
 
 namespace Tavrik::Files {
+class CHeaderFile;
 class ConfigFile;
 class RegisterListExport;
 class SharedFileDialog;
@@ -108,6 +110,8 @@ public:
     App::Timers& timers() { return m_timers; }
     Link::SerialLink& link() { return m_link; }
     Link::BoardCommands& commands() { return m_commands; }
+    // Every exchange of the link, the last ones kept (the trace window, --trace).
+    Trace::FrameTrace& frameTrace() { return m_trace; }
     Registers::RegisterFile& registers() { return *m_registers; }
     Registers::RegisterMap& registerMap() { return *m_map; }
     Fields::RegisterPages& registerPages() { return *m_pages; }
@@ -121,6 +125,7 @@ public:
     Files::SharedFileDialog& fileDialog() { return *m_fileDialog; }
     Files::ConfigFile& configFile() { return *m_configFile; }
     Files::RegisterListExport& registerListExport() { return *m_registerList; }
+    Files::CHeaderFile& cHeaderFile() { return *m_cHeader; }
     Rf::DefaultRegisterSets& defaultSets() { return *m_defaultSets; }
     Rf::DataRatePresets& dataRatePresets() { return *m_presets; }
     // The packet test of the newer board (nullptr in the older one) and the burst of both.
@@ -162,6 +167,7 @@ private:
     App::Timers m_timers;
     Link::SerialLink m_link;
     Link::BoardCommands m_commands;
+    Trace::FrameTrace m_trace;
     std::unique_ptr<Registers::RegisterFile> m_registers;
     std::unique_ptr<Fields::RegisterPages> m_pages;
     std::unique_ptr<Fields::FieldEditor> m_fields;
@@ -178,6 +184,7 @@ private:
     std::unique_ptr<Files::SharedFileDialog> m_fileDialog;
     std::unique_ptr<Files::ConfigFile> m_configFile;
     std::unique_ptr<Files::RegisterListExport> m_registerList;
+    std::unique_ptr<Files::CHeaderFile> m_cHeader;
     std::unique_ptr<Rf::DefaultRegisterSets> m_defaultSets;
     std::unique_ptr<Rf::DataRatePresets> m_presets;
     std::unique_ptr<Memories::SpecialMemories> m_memories;

@@ -14,6 +14,7 @@
 #include "ui/RecordScriptAction.h"
 #include "ui/RegisterMapPage.h"
 #include "ui/SearchWindow.h"
+#include "ui/TraceDock.h"
 #include "ui/UpdateCoalescer.h"
 #include "ui/WindowPlacement.h"
 
@@ -109,7 +110,7 @@ void MainWindow::buildMenus()
     // "Open" and "Save as" are the buttons mOpen and mSaveas of the core, so scripts click them as
     // the menu does.
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    for (const char* name : {"mOpen", "mSaveas"}) {
+    for (const char* name : {"mOpen", "mSaveas", "mExportC"}) {
         auto& item = m_tool.controls().get<Controls::Button>(QString::fromLatin1(name));
         QAction* action = file->addAction(item.caption(), this, [&item] { item.userClick(); });
         action->setObjectName(item.name());
@@ -136,6 +137,9 @@ void MainWindow::buildMenus()
         window.activateWindow();
     });
     search->setShortcut(QKeySequence::Find);
+    m_traceDock = new TraceDock(m_tool.frameTrace(), this);
+    QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
+    view->addAction(m_traceDock->toggleViewAction());
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->addAction(QStringLiteral("About"), this, &MainWindow::showAbout);
 }

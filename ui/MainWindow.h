@@ -19,6 +19,7 @@ class ProgressWindow;
 class QtShell;
 class QuickConfigPage;
 class RegisterMapPage;
+class TraceDock;
 
 class MainWindow : public QMainWindow
 {
@@ -35,6 +36,8 @@ public:
     // Only the newer board has the quick configuration page.
     QuickConfigPage* quickConfigPage() const { return m_quickConfigPage; }
     ProgressWindow& progressWindow() const { return *m_progress; }
+    // "View", "Trace".
+    TraceDock& traceDock() const { return *m_traceDock; }
     CodePageWindow& codeWindow(int index) const { return *m_codeWindows.at(size_t(index)); }
     // "Tools": the "Compare" and "Search" windows, built when first asked for; "File", "Record script".
     CompareWindow& compareWindow();
@@ -61,6 +64,7 @@ private:
     RegisterMapPage* m_registerMapPage = nullptr;
     QuickConfigPage* m_quickConfigPage = nullptr;
     ProgressWindow* m_progress = nullptr;
+    TraceDock* m_traceDock = nullptr;
     std::array<CodePageWindow*, 3> m_codeWindows{};
     CompareWindow* m_compareWindow = nullptr;
     SearchWindow* m_searchWindow = nullptr;
