@@ -16,6 +16,9 @@ namespace Tavrik::Link {
 
 namespace {
 
+// How long a reply the driver already holds at the deadline may take to reach the port.
+constexpr int ReadGraceMs = 5;
+
 QString describeOpenError(QSerialPort::SerialPortError error, const QString& path, const QString& detail)
 {
     switch (error) {
@@ -113,14 +116,21 @@ bool SerialLink::Getdata()
     return !RxBuffer.isEmpty();
 }
 
+int SerialLink::bytesQueuedInDriver() const
+{
+    int queued = 0;
+    if (!m_port.isOpen() || ::ioctl(int(m_port.handle()), FIONREAD, &queued) != 0)
+        return -1;
+    return queued;
+}
+
 void SerialLink::drainInput()
 {
     if (!m_port.isOpen())
         return;
     // The flush of the driver's queue costs tens of microseconds on every frame: skip it when
     // neither the port's buffer nor the driver holds a byte.
-    int queued = 0;
-    if (m_port.bytesAvailable() == 0 && ::ioctl(int(m_port.handle()), FIONREAD, &queued) == 0 && queued == 0)
+    if (m_port.bytesAvailable() == 0 && bytesQueuedInDriver() == 0)
         return;
     m_port.readAll();
     m_port.clear(QSerialPort::Input);
@@ -302,11 +312,21 @@ void SerialLink::waitForReply(int awaited, int timeoutMs)
         if (isPortGone(error))
             loop.quit();
     });
+    bool graceUsed = false;
     connect(&timer, &QTimer::timeout, &loop, [&] {
-        if (timedOut())
-            loop.quit();
-        else
+        if (!timedOut()) {
             timer.start(int(timeoutMs + 1 - clock.elapsed()));
+            return;
+        }
+        // An event loop held up past the deadline (a first paint, a loaded machine) may see the
+        // timer before the port's read notification: bytes the driver holds by now came in time,
+        // so let the notification deliver them once before giving up.
+        if (!graceUsed && bytesQueuedInDriver() > 0) {
+            graceUsed = true;
+            timer.start(ReadGraceMs);
+            return;
+        }
+        loop.quit();
     });
     timer.start(timeoutMs + 1);
     // User input waits in the queue; repaints, timers and port notifications go on.

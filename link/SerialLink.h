@@ -91,6 +91,8 @@ private:
                        const ReplyJudge& judge);
     void notify(const FrameRecord& record);
     void drainInput();
+    // Bytes the driver holds that the port has not read yet; -1 when it cannot tell.
+    int bytesQueuedInDriver() const;
     void waitForReply(int awaited, int timeoutMs);
     void waitForQuietLine();
 
