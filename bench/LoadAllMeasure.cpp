@@ -7,7 +7,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QEventLoop>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -46,6 +48,11 @@ LoadAllResult measureLoadAll(Tool& tool, Testing::SimProcess& sim, const std::fu
         std::fprintf(stderr, "no board found\n");
         return result;
     }
+    // The timing starts from an idle window, as a user's click would: what "Auto Scan" left for the
+    // widgets (a wider port list, colours) lands before, not inside, the measured "Load All".
+    QEventLoop settle;
+    QTimer::singleShot(200, &settle, &QEventLoop::quit);
+    settle.exec();
     const qint64 sent0 = tool.link().bytesSent();
     const qint64 received0 = tool.link().bytesReceived();
     const qsizetype lines0 = sim.traceLines().size();
