@@ -1,6 +1,7 @@
 // "Init. RF" headless against the virtual board at line rate: its time against the fixed waits plus
 // the wire time of its frames, and the CPU time it takes against its wall time.
 #include "Figure.h"
+#include "HeadlessTool.h"
 
 #include "app/Delay.h"
 #include "app/ScriptedShell.h"
@@ -19,28 +20,13 @@
 
 using namespace Tavrik;
 
-namespace {
-
-double cpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    Testing::SimProcess sim({"--line-rate"});
-    if (!sim.started()) {
-        std::fprintf(stderr, "zq740-sim did not start\n");
+    Bench::HeadlessTool headless({"--line-rate"});
+    if (!headless.started())
         return 1;
-    }
-    App::ScriptedShell shell;
-    Tavrik::Tool tool(Programs::g2Variant(), shell, Link::PortDirectory({sim.devicePath()}));
-    tool.startUp(QCoreApplication::applicationDirPath());
+    Tavrik::Tool& tool = headless.tool;
     const auto click = [&tool](const char* name) {
         tool.controls().get<Controls::Button>(QString::fromLatin1(name)).click();
     };
@@ -62,11 +48,11 @@ int main(int argc, char** argv)
         waited += double(timer.nsecsElapsed()) / 1e9;
     });
     QElapsedTimer clock;
-    const double cpu0 = cpuSeconds();
+    const double cpu0 = Bench::cpuSeconds();
     clock.start();
     click("Cmd_InitRF(1)");
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
-    const double cpu = cpuSeconds() - cpu0;
+    const double cpu = Bench::cpuSeconds() - cpu0;
 
     const qint64 bytes = tool.link().bytesSent() + tool.link().bytesReceived() - bytes0;
     const double wireSeconds = double(bytes) * 10.0 / 57600.0;

@@ -1,5 +1,6 @@
 // Link throughput against the virtual board at line rate, and the CPU cost of a silent wait.
 #include "Figure.h"
+#include "HeadlessTool.h"
 
 #include "link/BoardCommands.h"
 #include "support/SimProcess.h"
@@ -14,12 +15,6 @@ using namespace Tavrik;
 
 namespace {
 
-double cpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
 
 int writeThroughput()
 {
@@ -65,10 +60,10 @@ int silentWaitCpu()
     constexpr int waits = 10;
     QElapsedTimer clock;
     clock.start();
-    const double cpu0 = cpuSeconds();
+    const double cpu0 = Bench::cpuSeconds();
     for (int i = 0; i < waits; ++i)
         commands.WriteControlRegister(0x01, 0x60);
-    const double cpu = (cpuSeconds() - cpu0) / waits;
+    const double cpu = (Bench::cpuSeconds() - cpu0) / waits;
     std::printf("silent 50 ms wait: %.1f ms elapsed, %.3f ms CPU (target < 1 ms)\n",
                 double(clock.elapsed()) / waits, cpu * 1e3);
     Bench::printFigure("silent_wait_cpu_ms", cpu * 1e3, "ms", "<", 1);

@@ -1,5 +1,6 @@
 // "Load All" headless against the virtual board at line rate: measured time against the wire time of
 // its frames and against the minimal client replaying the same frames.
+#include "HeadlessTool.h"
 #include "LoadAllMeasure.h"
 
 #include "app/ScriptedShell.h"
@@ -17,14 +18,11 @@ using namespace Tavrik;
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    Testing::SimProcess sim({"--line-rate"});
-    if (!sim.started()) {
-        std::fprintf(stderr, "zq740-sim did not start\n");
+    Bench::HeadlessTool headless({"--line-rate"});
+    if (!headless.started())
         return 1;
-    }
-    App::ScriptedShell shell;
-    Tavrik::Tool tool(Programs::g2Variant(), shell, Link::PortDirectory({sim.devicePath()}));
-    tool.startUp(QCoreApplication::applicationDirPath());
+    Testing::SimProcess& sim = headless.sim;
+    Tavrik::Tool& tool = headless.tool;
     const auto result = Bench::measureLoadAll(tool, sim, [&tool](const QString& name) {
         tool.controls().get<Controls::Button>(name).click();
     });

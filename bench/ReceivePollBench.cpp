@@ -2,6 +2,7 @@
 // so no packet ever comes), Timer1 polling every 10 ms with its RSSI read on every fourth tick.
 // Target: under 5 % of one core.
 #include "Figure.h"
+#include "HeadlessTool.h"
 
 #include "app/ScriptedShell.h"
 #include "controls/Button.h"
@@ -24,12 +25,6 @@ using namespace Tavrik;
 
 namespace {
 
-double cpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
 
 constexpr int MeasuredMs = 3000;
 
@@ -39,14 +34,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QString air = QStringLiteral("bench-poll-%1").arg(QCoreApplication::applicationPid());
-    Testing::SimProcess sim({"--air", air});
-    if (!sim.started()) {
-        std::fprintf(stderr, "zq740-sim did not start\n");
+    Bench::HeadlessTool headless({"--air", air});
+    if (!headless.started())
         return 1;
-    }
-    App::ScriptedShell shell;
-    Tavrik::Tool tool(Programs::g2Variant(), shell, Link::PortDirectory({sim.devicePath()}));
-    tool.startUp(QCoreApplication::applicationDirPath());
+    Tavrik::Tool& tool = headless.tool;
     tool.controls().get<Controls::Button>(QStringLiteral("Cmd_AutoScan(0)")).click();
     if (!tool.connection().F_OpenCommport) {
         std::fprintf(stderr, "the board was not found\n");
@@ -66,11 +57,11 @@ int main(int argc, char** argv)
     const qint64 sent0 = frames();
     QElapsedTimer clock;
     clock.start();
-    const double cpu0 = cpuSeconds();
+    const double cpu0 = Bench::cpuSeconds();
     QEventLoop loop;
     QTimer::singleShot(MeasuredMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
-    const double cpu = cpuSeconds() - cpu0;
+    const double cpu = Bench::cpuSeconds() - cpu0;
     const double wall = double(clock.nsecsElapsed()) / 1e9;
     tool.timers().Timer1_Off();
 

@@ -84,16 +84,23 @@ int TestLoop::loopCount() const
     return ok ? count : 0;
 }
 
-void TestLoop::Cmd_Txbutton_Click()
+bool TestLoop::connectedAndInitialised()
 {
     if (!m_connection.F_OpenCommport) {
         App::ErrPrompt_CommPort(m_shell);
-        return;
+        return false;
     }
     if (!m_strobes.radio().F_InitCompleted) {
         App::ErrPrompt_InitCompleted(m_shell);
-        return;
+        return false;
     }
+    return true;
+}
+
+void TestLoop::Cmd_Txbutton_Click()
+{
+    if (!connectedAndInitialised())
+        return;
     m_timers.Timer1_Off();
     m_timers.Timer3_Off();
     endReceiveSeries();
@@ -134,14 +141,8 @@ void TestLoop::Cmd_Txbutton_Click()
 
 void TestLoop::Cmd_RxButton_Click()
 {
-    if (!m_connection.F_OpenCommport) {
-        App::ErrPrompt_CommPort(m_shell);
+    if (!connectedAndInitialised())
         return;
-    }
-    if (!m_strobes.radio().F_InitCompleted) {
-        App::ErrPrompt_InitCompleted(m_shell);
-        return;
-    }
     endReceiveSeries();
     colourStates(&m_rx);
     m_shell.pumpEvents();

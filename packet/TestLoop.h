@@ -59,6 +59,8 @@ public:
     void endReceiveSeries();
 
 private:
+    // The refusals of TX and RX: no board found, or the radio not initialised.
+    bool connectedAndInitialised();
     void showReceivedPacket();
     void countPollTick();
     void colourStates(const Controls::Button* green);

@@ -7,6 +7,7 @@
 #include "scripts/ScriptHarness.h"
 #include "support/FakeBoard.h"
 #include "support/SimProcess.h"
+#include "support/PrintedValue.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -57,10 +58,7 @@ QStringList printedLines(const QString& printed)
 
 QString value(const QStringList& output, const QString& name)
 {
-    for (const QString& line : output)
-        if (line.startsWith(name + QLatin1Char('=')))
-            return line.mid(name.size() + 1);
-    return QStringLiteral("<not printed>");
+    return Tavrik::Testing::printedValue(output, name);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "rf/DefaultSetTables.h"
 #include "rf/QuickConfiguration.h"
 #include "support/SimProcess.h"
+#include "support/PrintedValue.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,7 @@ namespace {
 
 QString value(const QStringList& output, const QString& name)
 {
-    for (const QString& line : output)
-        if (line.startsWith(name + QLatin1Char('=')))
-            return line.mid(name.size() + 1);
-    return QStringLiteral("<not printed>");
+    return Tavrik::Testing::printedValue(output, name);
 }
 
 } // namespace

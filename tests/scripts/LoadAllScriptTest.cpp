@@ -5,6 +5,7 @@
 #include "controls/Button.h"
 #include "programs/Variants.h"
 #include "support/FakeBoard.h"
+#include "support/PrintedValue.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -82,10 +83,7 @@ void answerAllBut(FakeBoard& board, const QStringList& refused, const QString& r
 
 QString value(const QStringList& output, const QString& name)
 {
-    for (const QString& line : output)
-        if (line.startsWith(name + QLatin1Char('=')))
-            return line.mid(name.size() + 1);
-    return QStringLiteral("<not printed>");
+    return Tavrik::Testing::printedValue(output, name);
 }
 
 } // namespace
