@@ -19,7 +19,7 @@
 #include "link/AutoScan.h"
 #include "fields/LoadAll.h"
 #include "link/StrobeCommands.h"
-#include "memories/SpecialMemories.h"
+#include "memories/ChipMemories.h"
 #include "packet/BurstTx.h"
 #include "packet/TestLoop.h"
 #include "packet/TestModes.h"
@@ -81,8 +81,8 @@ Tool::Tool(const App::Variant& variant, App::Shell& shell, Link::PortDirectory p
     m_autoScan = std::make_unique<Link::AutoScan>(m_connection, m_reporting, m_shell, m_timers, m_commands, m_controls,
                                                   g1);
     m_autoScan->setInitialisationReset([this] { m_strobes->forgetInitialisation(); });
-    m_memories = std::make_unique<Memories::SpecialMemories>(
-        Memories::SpecialMemories::Context{m_commands, m_connection, m_reporting, m_shell, m_identity, m_controls,
+    m_memories = std::make_unique<Memories::ChipMemories>(
+        Memories::ChipMemories::Context{m_commands, m_connection, m_reporting, m_shell, m_identity, m_controls,
                                            *m_pageWriter, m_otp},
         g1);
     m_memories->attach(*m_dispatcher, *m_readBack);

@@ -62,7 +62,7 @@ class SharedFileDialog;
 } // namespace Tavrik::Files
 
 namespace Tavrik::Memories {
-class SpecialMemories;
+class ChipMemories;
 } // namespace Tavrik::Memories
 namespace Tavrik::Packet {
 class FifoTransfer;
@@ -187,7 +187,7 @@ private:
     std::unique_ptr<Files::CHeaderFile> m_cHeader;
     std::unique_ptr<Rf::DefaultRegisterSets> m_defaultSets;
     std::unique_ptr<Rf::DataRatePresets> m_presets;
-    std::unique_ptr<Memories::SpecialMemories> m_memories;
+    std::unique_ptr<Memories::ChipMemories> m_memories;
     std::unique_ptr<Packet::TestModes> m_testModes;
     std::unique_ptr<Packet::TestLoop> m_testLoop;
     std::unique_ptr<Packet::BurstTx> m_burst;

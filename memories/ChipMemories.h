@@ -14,7 +14,7 @@
 
 namespace Tavrik::Memories {
 
-class SpecialMemories
+class ChipMemories
 {
 public:
     struct Context
@@ -29,7 +29,7 @@ public:
         OtpState& otp;
     };
 
-    SpecialMemories(const Context& context, bool olderBoard);
+    ChipMemories(const Context& context, bool olderBoard);
 
     // Hands the block registers to the dispatcher and the multi-byte readers to the Read column.
     void attach(Registers::WriteDispatcher& dispatcher, Registers::ReadBack& readBack);

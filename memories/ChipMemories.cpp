@@ -1,8 +1,8 @@
-#include "memories/SpecialMemories.h"
+#include "memories/ChipMemories.h"
 
 namespace Tavrik::Memories {
 
-SpecialMemories::SpecialMemories(const Context& c, bool olderBoard)
+ChipMemories::ChipMemories(const Context& c, bool olderBoard)
     : m_transfer(c.commands, c.reporting, c.shell, c.identity),
       m_blocks(m_transfer, c.connection, c.reporting, c.shell, c.controls),
       m_efuse(m_transfer, c.connection, c.reporting, c.shell, c.pages, c.controls)
@@ -14,7 +14,7 @@ SpecialMemories::SpecialMemories(const Context& c, bool olderBoard)
                                             c.controls);
 }
 
-void SpecialMemories::attach(Registers::WriteDispatcher& dispatcher, Registers::ReadBack& readBack)
+void ChipMemories::attach(Registers::WriteDispatcher& dispatcher, Registers::ReadBack& readBack)
 {
     using Registers::ReadBackKind;
     dispatcher.setMultiByteWriter([this](int address) { return m_blocks.write(address); });
