@@ -31,15 +31,16 @@ QString difference(const QString& name, int image, int chip)
 
 QString fieldName(const Fields::FieldRow& row)
 {
-    const QString description = QString::fromLatin1(row.description).trimmed();
-    if (description.isEmpty())
+    // A blank after the text lets a description that ends in its dash ("EFB[2:0] - ") end its name too.
+    const QString description = QString::fromLatin1(row.description).trimmed() + QLatin1Char(' ');
+    if (description.trimmed().isEmpty())
         return Fields::FieldCatalogue::controlName(row);
     // The name ends at the first " - " or ":" ("VRPL [1:0]: internal ..." keeps its bit range).
     qsizetype end = description.indexOf(QLatin1String(" - "));
     const qsizetype colon = description.indexOf(QLatin1String(": "));
     if (colon >= 0 && (end < 0 || colon < end))
         end = colon;
-    return end < 0 ? description : description.left(end).trimmed();
+    return end < 0 ? description.trimmed() : description.left(end).trimmed();
 }
 
 QStringList fieldDifferences(const Fields::FieldCatalogue& catalogue, const ComparePoint& point, int image, int chip)

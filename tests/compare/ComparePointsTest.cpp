@@ -105,6 +105,8 @@ TEST(FieldDifferences, NamesEachFieldWhoseBitsDifferWithBothValues)
         {at(PointKind::Register, 0x03), 0x13F, 0x03F, {"FEP[11:0]=319 (chip 63)"}},
         // A DSSS9 byte is the low byte of its number.
         {at(PointKind::Dsss9, 3), 0x34, 0x30, {"Form4.Text_DSSS9(3)=52 (chip 48)"}},
+        // A description that ends in its dash gives the name without it.
+        {at(PointKind::RompPage, 9), 0x00, 0x04, {"EFB[2:0]=0 (chip 4)"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fieldDifferences(catalogue, c.point, c.image, c.chip), c.expected)
