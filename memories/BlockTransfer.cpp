@@ -68,7 +68,7 @@ std::optional<std::vector<quint8>> BlockTransfer::bytesOf(std::span<const ByteFi
             // Sending what such a text happens to parse to would put a byte on the chip the user never
             // typed; nothing of the block goes out.
             m_shell.messageBox(QStringLiteral("%1 (%2) holds \"%3\", which is not a hex byte 00 to FF.\n"
-                                              "Nothing was written.")
+                                              "The block was not written.")
                                    .arg(byteField.label, byteField.field->name(), text),
                                m_identity.Label_Name, App::MessageButtons::Ok, App::MessageIcon::Error);
             return std::nullopt;

@@ -118,7 +118,7 @@ TEST(BlockScript, FieldsThatAreNoByteAreRefusedByNameAndNothingIsSent)
         const auto result = harness.run(scan(false) + c.set + "\n" + c.click + "\n" + Log);
         ASSERT_EQ(result.output.size(), 4) << c.set << ": " << result.output.join('\n').toStdString();
         EXPECT_EQ(result.output.at(1), "box: Tavrik-G2 | " + QLatin1String(c.named)
-                                           + ", which is not a hex byte 00 to FF.\\nNothing was written.")
+                                           + ", which is not a hex byte 00 to FF.\\nThe block was not written.")
             << c.set;
         EXPECT_EQ(result.output.at(2), "Text_list=") << c.set;
         EXPECT_TRUE(afterScan(harness.frames()).isEmpty()) << c.set << ": " << harness.frames().join(' ').toStdString();
