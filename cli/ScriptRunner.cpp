@@ -323,8 +323,16 @@ std::optional<QString> ScriptRunner::valueOf(const QString& fullName)
         if (const auto line = indexed(property); line && line->first == QLatin1String("line"))
             return list->line(line->second);
     }
-    if (auto* check = dynamic_cast<CheckBox*>(control); check && property == QLatin1String("caption"))
-        return check->caption();
+    if (property == QLatin1String("caption")) {
+        if (auto* check = dynamic_cast<CheckBox*>(control))
+            return check->caption();
+        if (auto* button = dynamic_cast<Button*>(control))
+            return button->caption();
+        if (auto* label = dynamic_cast<Label*>(control))
+            return label->caption();
+        if (auto* option = dynamic_cast<OptionButton*>(control))
+            return option->caption();
+    }
     return std::nullopt;
 }
 

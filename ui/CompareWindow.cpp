@@ -105,8 +105,9 @@ void CompareWindow::writeDifferences()
     m_write->setEnabled(false);
     if (writes > 0) {
         const int failed = m_compare->failedWrites();
-        m_summary->setText(QStringLiteral("%1 writes sent%2; Read All to check the chip again.")
+        m_summary->setText(QStringLiteral("%1 %2 sent%3; Read All to check the chip again.")
                                .arg(writes)
+                               .arg(writes == 1 ? QStringLiteral("write") : QStringLiteral("writes"))
                                .arg(failed > 0 ? QStringLiteral(", %1 refused").arg(failed) : QString()));
     }
 }

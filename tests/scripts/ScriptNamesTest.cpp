@@ -40,3 +40,19 @@ TEST(ScriptNames, UnknownAndAmbiguousNamesAreReportedByTheLine)
     out.flush();
     EXPECT_EQ(output, QStringLiteral("Cmd_CodeI_R(8):visible=1\nForm5.Cmd_DSSS_W(7):visible=0\n"));
 }
+
+TEST(ScriptNames, EveryControlWithACaptionPrintsIt)
+{
+    QString output;
+    QTextStream out(&output);
+    QTextStream err(stderr);
+    Cli::ScriptRunner runner(Programs::g2Variant(), out, err);
+    for (const char* line : {"print Cmd_loadall:caption", "print Form1:caption",
+                             "print Option_TestMode(2):caption"}) {
+        QString error;
+        EXPECT_TRUE(runner.runLine(QString::fromLatin1(line), error)) << line << ": " << error.toStdString();
+    }
+    out.flush();
+    EXPECT_EQ(output, QStringLiteral("Cmd_loadall:caption=Load All\nForm1:caption=Tavrik-G2\n"
+                                     "Option_TestMode(2):caption=FIFO Mode(Normal Mode)\n"));
+}
