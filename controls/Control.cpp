@@ -35,6 +35,11 @@ void Control::setVisible(bool visible)
     notify({Changed::Visible});
 }
 
+void Control::requestFocus()
+{
+    notify({Changed::Focus});
+}
+
 int Control::addNoticeObserver(Observer observer)
 {
     const int id = m_nextObserverId++;

@@ -50,6 +50,8 @@ public:
     void setEnabled(bool enabled);
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
+    // Asks the view to give the control the input focus, as a handler does before the user types.
+    void requestFocus();
 
     // Observers hear about every change of the model with its notice (the UI binders use them);
     // an observer may also take no notice.

@@ -40,6 +40,7 @@ enum class Changed {
     TabStops,      // a list box's tab stops
     Enabled,
     Visible,
+    Focus,         // the program gives the control the input focus
 };
 
 // A change of one control, told to its observers (the binders) as it happens.

@@ -182,6 +182,7 @@ void PayloadBuilder::Combo_PayloadData_Click()
         // The user types the bytes.
         m_packetTx.setEnabled(true);
         m_packetTx.setText(QString());
+        m_packetTx.requestFocus();
         break;
     case SequencePattern:
         m_packetTx.setEnabled(true);

@@ -86,11 +86,15 @@ int TestLoop::loopCount() const
 
 bool TestLoop::connectedAndInitialised()
 {
+    // A refused press also ends a running FIFO series: its next tick would only be refused again,
+    // with one more message box every 100 ms (a data-rate choice or Init RF clears the flag).
     if (!m_connection.F_OpenCommport) {
+        m_timers.Timer2_Off();
         App::ErrPrompt_CommPort(m_shell);
         return false;
     }
     if (!m_strobes.radio().F_InitCompleted) {
+        m_timers.Timer2_Off();
         App::ErrPrompt_InitCompleted(m_shell);
         return false;
     }

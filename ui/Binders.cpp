@@ -90,6 +90,8 @@ Binding observe(Controls::Control& control, QWidget* widget, std::function<void(
     auto applyNow = [&control, widget, refresh, apply](const Controls::Notice& notice) {
         if (isState(notice))
             applyState(control, widget);
+        else if (notice.what == Changed::Focus)
+            widget->setFocus(Qt::OtherFocusReason);
         else if (!apply || !apply(notice))
             refresh();
     };
@@ -110,6 +112,8 @@ Binding observe(Controls::Control& control, QWidget* widget, std::function<void(
             for (const Controls::Notice& notice : notices) {
                 if (isState(notice)) {
                     applyState(control, widget);
+                } else if (notice.what == Changed::Focus) {
+                    widget->setFocus(Qt::OtherFocusReason);
                 } else if (!refreshed && (!apply || !apply(notice))) {
                     refresh();
                     refreshed = true;

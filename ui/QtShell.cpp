@@ -109,6 +109,9 @@ void QtShell::showWindow(const QString& name, bool modal)
         return;
     }
     w->show();
+    // Shown again after a hide it must still come up above its owner, also where no window
+    // manager keeps an owned window on top.
+    w->raise();
 }
 
 void QtShell::hideWindow(const QString& name)

@@ -292,3 +292,22 @@ TEST(PacketLoopScript, TheEnvironmentRssiComesEveryFourthPollInFifoModeAndFromTi
     EXPECT_EQ(board.newFrames(), (QStringList{"$RC1E\\r", "$RC1E\\r"}));
     EXPECT_EQ(board.run(QStringLiteral("print Cmd_RxButton:color")), QStringList{"Cmd_RxButton:color=80FF80"});
 }
+
+TEST(PacketLoopScript, ASeriesEndsWithOneRefusalWhenADataRateChoiceClearsInitRf)
+{
+    PacketBoard board;
+    prepare(board);
+    board.run(QStringLiteral("click Option_TestMode(2)\nset Text_FIFOLoopCnt 5\nclick Cmd_Txbutton"));
+    ASSERT_TRUE(board.tool().timers().Timer2.isEnabled());
+    EXPECT_EQ(board.run(QStringLiteral("answer ok\nselect Combo_QC_Datarate 1\nprint F_InitCompleted")),
+              (QStringList{"box: Setting Changed Message... | The system setting is changed, please redo the "
+                           "\"init. RF\" function again.",
+                           "F_InitCompleted=0"}));
+    board.newFrames();
+    const QStringList ticks = board.run(QStringLiteral("tick Timer2\ntick Timer2\nprint TxCount"));
+    ASSERT_EQ(ticks.size(), 2) << ticks.join('|').toStdString();
+    EXPECT_TRUE(ticks[0].contains(QLatin1String("Device have not initial!! Aborting...")));
+    EXPECT_EQ(ticks[1], QLatin1String("TxCount=1"));
+    EXPECT_FALSE(board.tool().timers().Timer2.isEnabled());
+    EXPECT_TRUE(board.newFrames().isEmpty());
+}

@@ -10,6 +10,7 @@
 #include "ui/PacketControlPage.h"
 #include "ui/UpdateCoalescer.h"
 
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -83,4 +84,21 @@ TEST(PacketControlPage, OverlongPiecesTurnTheTextRed)
     p.text("Text_PacketTx").userSetText(QStringLiteral("12 34"));
     Page::settle();
     EXPECT_EQ(p.box->palette().color(QPalette::Text), QColor(0x00, 0x00, 0x00));
+}
+
+TEST(PacketControlPage, ChoosingTypedBytesPutsTheCursorInTheEmptiedBox)
+{
+    Page p;
+    auto& pattern = p.tool.controls().get<Controls::ComboBox>(QStringLiteral("Combo_PayloadData"));
+    auto* combo = p.page->findChild<QComboBox*>(QStringLiteral("Combo_PayloadData"));
+    ASSERT_NE(combo, nullptr);
+    combo->setFocus();
+    pattern.userSelect(Packet::PayloadBuilder::SequencePattern);
+    Page::settle();
+    EXPECT_EQ(p.page->focusWidget(), combo) << "only the typed pattern takes the focus away";
+
+    pattern.userSelect(Packet::PayloadBuilder::CustomizedHex);
+    Page::settle();
+    EXPECT_EQ(p.page->focusWidget(), p.box);
+    EXPECT_TRUE(p.box->toPlainText().isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "ui/QtShell.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -42,4 +43,41 @@ TEST(QtShell, AllFilesShowsNamesWithoutADot)
         EXPECT_TRUE(QDir::match(patternsOf(entries[1]), QString::fromLatin1(name))) << name;
     EXPECT_FALSE(QDir::match(patternsOf(entries[0]), QStringLiteral("board")));
     EXPECT_TRUE(QDir::match(patternsOf(entries[0]), QStringLiteral("board.cfg")));
+}
+
+namespace {
+
+// Counts the restackings of a window.
+class RaiseCounter : public QObject
+{
+public:
+    int raised = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ZOrderChange)
+            ++raised;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+TEST(QtShell, AnOwnedWindowShownAgainComesUpAboveItsOwner)
+{
+    QWidget owner;
+    auto* progress = new QWidget(&owner, Qt::Window);
+    Ui::QtShell shell;
+    shell.registerWindow(QStringLiteral("Form3"), progress);
+    owner.show();
+    shell.showWindow(QStringLiteral("Form3"), false);
+    shell.hideWindow(QStringLiteral("Form3"));
+    owner.raise();
+
+    RaiseCounter counter;
+    progress->installEventFilter(&counter);
+    shell.showWindow(QStringLiteral("Form3"), false);
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_GE(counter.raised, 1);
 }
