@@ -31,11 +31,13 @@ updatereg_window_ms ms < 2
 open_config_window_ms ms < 10
 silent_wait_cpu_ms ms < 1
 receive_poll_cpu_share x < 0.05
+receive_poll_window_cpu_share x < 0.05
 initrf_over_waits_and_wire x <= 1.05
 initrf_cpu_share x < 0.1"
 
 for program in bench_loadall_window bench_loadall bench_logappend bench_startup bench_window_actions \
-               bench_updatereg bench_configopen bench_link bench_receive_poll bench_initrf; do
+               bench_updatereg bench_configopen bench_link bench_receive_poll \
+               bench_receive_poll_window bench_initrf; do
     exe="$BUILD/bench/$program"
     if [ ! -x "$exe" ]; then
         echo "== $program: not built" >>"$output"

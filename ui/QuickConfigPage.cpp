@@ -46,6 +46,15 @@ private:
     Controls::TextField& m_field;
 };
 
+// Status labels whose texts change while a test runs keep the width of their longest text, so a
+// new value repaints the label alone instead of laying the whole page out again.
+void holdStatusWidths(ControlFrame& frame, const QString& sample)
+{
+    for (QLabel* label : frame.findChildren<QLabel*>())
+        if (label->objectName().startsWith(QLatin1String("Label_Status(")))
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(sample));
+}
+
 } // namespace
 
 QuickConfigPage::QuickConfigPage(Tavrik::Tool& tool, QWidget* parent)
@@ -100,6 +109,7 @@ void QuickConfigPage::fillSettingFrame()
         {QStringLiteral("Label_Status(2)"), 6, 1},
     });
     m_setting->add(QStringLiteral("Text_QC_CHN"), 2, 1)->setMaximumWidth(64);
+    holdStatusWidths(*m_setting, QStringLiteral("5980.001MHz"));
     m_setting->grid()->setColumnStretch(1, 1);
     m_setting->grid()->setRowStretch(7, 1);
 }
@@ -137,6 +147,7 @@ ControlFrame* QuickConfigPage::buildTestModeFrame()
         {QStringLiteral("Label_Status(5)"), 6, 1},
         {QStringLiteral("Cmd_ClearStatus"), 5, 2, 2, 1},
     });
+    holdStatusWidths(*frame, QStringLiteral("0000"));
     QWidget* count = frame->add(QStringLiteral("Text_FIFOLoopCnt"), 4, 1);
     count->setMaximumWidth(64);
     count->installEventFilter(

@@ -54,6 +54,9 @@ RssiChart::RssiChart(Packet::TestLoop& loop, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
 
+    m_redraw.setSingleShot(true);
+    m_redraw.setInterval(RedrawMs);
+    connect(&m_redraw, &QTimer::timeout, this, &RssiChart::redraw);
     m_clock.start();
     QPointer<RssiChart> self(this);
     loop.addRssiListener([self](Packet::RssiKind kind, int value) {
@@ -64,18 +67,36 @@ RssiChart::RssiChart(Packet::TestLoop& loop, QWidget* parent)
 
 void RssiChart::addReading(Packet::RssiKind kind, int value, double seconds)
 {
-    QLineSeries* series = kind == Packet::RssiKind::Sync ? m_sync : m_environment;
-    if (series->count() >= KeptPoints)
-        series->removePoints(0, series->count() - KeptPoints + 1);
-    series->append(seconds, value);
+    (kind == Packet::RssiKind::Sync ? m_pendingSync : m_pendingEnvironment).append(QPointF(seconds, value));
+    m_latest = std::max(m_latest, seconds);
+    if (!m_redraw.isActive())
+        m_redraw.start();
+}
+
+void RssiChart::redraw()
+{
+    for (auto [series, pending] : {std::pair{m_environment, &m_pendingEnvironment}, std::pair{m_sync, &m_pendingSync}}) {
+        if (pending->isEmpty())
+            continue;
+        const qsizetype surplus = series->count() + pending->size() - KeptPoints;
+        if (surplus > 0) {
+            const qsizetype fromSeries = std::min<qsizetype>(surplus, series->count());
+            series->removePoints(0, int(fromSeries));
+            pending->remove(0, surplus - fromSeries);
+        }
+        series->append(*pending);
+        pending->clear();
+    }
     // The last ShownSeconds, the newest reading at the right edge.
-    const double end = std::max(seconds, ShownSeconds);
+    const double end = std::max(m_latest, ShownSeconds);
     m_time->setRange(end - ShownSeconds, end);
 }
 
 int RssiChart::pointCount(Packet::RssiKind kind) const
 {
-    return int((kind == Packet::RssiKind::Sync ? m_sync : m_environment)->count());
+    const bool sync = kind == Packet::RssiKind::Sync;
+    const qsizetype held = (sync ? m_sync : m_environment)->count() + (sync ? m_pendingSync : m_pendingEnvironment).size();
+    return int(std::min<qsizetype>(held, KeptPoints));
 }
 
 } // namespace Tavrik::Ui
