@@ -12,7 +12,6 @@ using Registers::FcbRegister;
 using Registers::IdDataRegister;
 using Registers::KeyDataRegister;
 
-constexpr int UsidRegister = 0x3F;
 const QString WriteDone = QStringLiteral("Write Control Register Completed");
 const QString WriteFail = QStringLiteral("Write Control Register Fail...");
 
@@ -88,7 +87,7 @@ void BlockRegisters::ReadFCB()
 
 void BlockRegisters::ReadProductID()
 {
-    read({UsidRegister, 4, QStringLiteral("Read USID Fail"), QStringLiteral("Read USID Completed"),
+    read({Registers::UsidRegister, 4, QStringLiteral("Read USID Fail"), QStringLiteral("Read USID Completed"),
           QStringLiteral(" > Read USID...")});
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Prompts.h"
 #include "controls/Button.h"
+#include "registers/RegisterAddresses.h"
 
 namespace Tavrik::Memories {
 
@@ -37,11 +38,11 @@ void Efuse::Cmd_EfuseWR_Click(int index)
 
     m_reporting.clearLog();
     if (index == 0)
-        m_transfer.write({EfuseRegister, QStringLiteral("Write EFUSE Completed"), QStringLiteral("Write EFUSE Fail"),
+        m_transfer.write({Registers::UsidRegister, QStringLiteral("Write EFUSE Completed"), QStringLiteral("Write EFUSE Fail"),
                           QStringLiteral(" > Write EFUSE...")},
                          *bytes);
     else
-        m_transfer.read({EfuseRegister, EfuseBytes, QStringLiteral("Read EFUSE Fail"),
+        m_transfer.read({Registers::UsidRegister, EfuseBytes, QStringLiteral("Read EFUSE Fail"),
                          QStringLiteral("Read EFUSE Completed"), QStringLiteral(" > Read EFUSE...")});
 }
 

@@ -12,7 +12,6 @@ namespace Tavrik::Memories {
 class Efuse
 {
 public:
-    static constexpr int EfuseRegister = 0x3F;
     static constexpr int EfuseBytes = 8;
     static constexpr int ControlPage = 9;
 

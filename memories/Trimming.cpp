@@ -4,6 +4,7 @@
 #include "app/Prompts.h"
 #include "controls/Button.h"
 #include "link/HexText.h"
+#include "registers/RegisterAddresses.h"
 
 #include <numeric>
 
@@ -11,7 +12,6 @@ namespace Tavrik::Memories {
 
 namespace {
 
-constexpr int EfuseRegister = 0x3F;
 constexpr int ControlPage = 9;
 // The EFUSE banks programmed one after the other, each given this long.
 constexpr int EfuseBanks = 5;
@@ -109,7 +109,7 @@ void Trimming::readTrimmingValue()
     m_efsw.setValue(1);
     m_pages.writeRompPage(ControlPage);
     auto& commands = m_transfer.commands();
-    if (!commands.ReadBytesRegister(EfuseRegister, BlockBytes)) {
+    if (!commands.ReadBytesRegister(Registers::UsidRegister, BlockBytes)) {
         m_reporting.setStatus(QStringLiteral("Read Trimming value Fail"));
         return;
     }
@@ -168,7 +168,7 @@ void Trimming::writeTrimmingValue()
     auto& commands = m_transfer.commands();
     std::copy(block.begin(), block.end(), commands.ByteScratch.begin());
     writeControl(-1, false, false, true);
-    const bool written = commands.WriteBytesRegister(EfuseRegister, BlockBytes);
+    const bool written = commands.WriteBytesRegister(Registers::UsidRegister, BlockBytes);
     bool programmed = written;
     if (written) {
         m_reporting.setStatus(QStringLiteral("Write Control Register Completed"));

@@ -5,6 +5,7 @@
 #include "files/SharedFileDialog.h"
 #include "link/HexText.h"
 #include "packet/TxDataFile.h"
+#include "registers/RegisterAddresses.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,8 +16,6 @@ namespace Tavrik::Packet {
 
 namespace {
 
-constexpr int FifoEndRegister = 0x03;
-constexpr int FifoDataRegister = 0x05;
 constexpr int WriteBlock = 16;
 constexpr int ReadGroup = 8;
 // A TX data file is a few kilobytes; beyond this only a start holding every counted line is read.
@@ -38,7 +37,7 @@ FifoTransfer::FifoTransfer(Controls::ControlSet& controls, Registers::RegisterFi
 
 int FifoTransfer::transferLength() const
 {
-    return m_registers.Value[FifoEndRegister] + 1;
+    return m_registers.Value[Registers::FifoEndPointerRegister] + 1;
 }
 
 void FifoTransfer::showError(const QString& text)
@@ -105,11 +104,11 @@ void FifoTransfer::Cmd_WritetoFIFO_Click()
     const int rest = length % WriteBlock;
     for (int b = 0; b < blocks; ++b) {
         std::copy_n(m_state.TxData.begin() + WriteBlock * b, WriteBlock, m_commands.ByteScratch.begin());
-        m_commands.WriteBytesRegister(FifoDataRegister, WriteBlock);
+        m_commands.WriteBytesRegister(Registers::FifoDataRegister, WriteBlock);
     }
     // The rest frame goes out even when it carries no byte.
     std::copy_n(m_state.TxData.begin() + WriteBlock * blocks, rest, m_commands.ByteScratch.begin());
-    m_commands.WriteBytesRegister(FifoDataRegister, rest);
+    m_commands.WriteBytesRegister(Registers::FifoDataRegister, rest);
     m_reporting.setStatus(QStringLiteral("Write Control Register Completed"));
     m_reporting.log(QStringLiteral(" > Write FIFO..."));
     m_reporting.log(QStringLiteral(" ... Ok"));
@@ -137,7 +136,7 @@ void FifoTransfer::Cmd_ReadFromFIFO_Click()
     const int rest = length % ReadGroup;
     int offset = 0;
     for (int g = 0; g < groups; ++g) {
-        if (!m_commands.ReadBytesRegister(FifoDataRegister, ReadGroup)) {
+        if (!m_commands.ReadBytesRegister(Registers::FifoDataRegister, ReadGroup)) {
             m_reporting.setStatus(QStringLiteral("Read FIFO Fail"));
             return;
         }
@@ -146,7 +145,7 @@ void FifoTransfer::Cmd_ReadFromFIFO_Click()
     }
     if (rest != 0) {
         // One byte more is read than is shown.
-        if (!m_commands.ReadBytesRegister(FifoDataRegister, rest + 1)) {
+        if (!m_commands.ReadBytesRegister(Registers::FifoDataRegister, rest + 1)) {
             m_reporting.setStatus(QStringLiteral("Read FIFO Fail"));
             return;
         }

@@ -4,6 +4,7 @@
 #include "link/HexText.h"
 #include "link/StrobeCommands.h"
 #include "packet/PayloadTables.h"
+#include "registers/RegisterAddresses.h"
 
 #include <algorithm>
 
@@ -13,9 +14,6 @@ namespace {
 
 using Controls::indexedName;
 
-constexpr int FifoDataRegister = 0x05;
-constexpr int IdCodeRegister = 0x06;
-constexpr int FifoEndRegister = 0x03;
 constexpr int FifoWriteReset = 6;
 constexpr int MaxPayload = 64;
 constexpr int BlockBytes = 16;
@@ -214,7 +212,7 @@ void PayloadBuilder::Text_PayloadLength_Change()
     if (const int pattern = m_payloadData.index(); pattern != CustomizedHex)
         fillBox(pattern);
     if (initCompleted())
-        m_commands.WriteControlRegister(FifoEndRegister, m_registers.Value[FifoEndRegister]);
+        m_commands.WriteControlRegister(Registers::FifoEndPointerRegister, m_registers.Value[Registers::FifoEndPointerRegister]);
 }
 
 void PayloadBuilder::Text_FillValue_Change()
@@ -265,7 +263,7 @@ void PayloadBuilder::Update_IDCode()
         m_idCode[i]->setText(m_id[i]->text());
     for (size_t k = 0; k < m_idCode.size(); ++k)
         m_commands.ByteScratch[k] = quint8(Link::AHex(m_idCode[m_idCode.size() - 1 - k]->text()) & 0xFF);
-    m_commands.WriteBytesRegister(IdCodeRegister, int(m_idCode.size()));
+    m_commands.WriteBytesRegister(Registers::IdDataRegister, int(m_idCode.size()));
 }
 
 void PayloadBuilder::writeBlocks(const std::function<quint8(int)>& byteAt, int length, bool alwaysSendRest)
@@ -275,13 +273,13 @@ void PayloadBuilder::writeBlocks(const std::function<quint8(int)>& byteAt, int l
     for (int b = 0; b < blocks; ++b) {
         for (int i = 0; i < BlockBytes; ++i)
             m_commands.ByteScratch[size_t(i)] = byteAt(BlockBytes * b + i);
-        m_commands.WriteBytesRegister(FifoDataRegister, BlockBytes);
+        m_commands.WriteBytesRegister(Registers::FifoDataRegister, BlockBytes);
     }
     if (rest == 0 && !alwaysSendRest)
         return;
     for (int i = 0; i < rest; ++i)
         m_commands.ByteScratch[size_t(i)] = byteAt(BlockBytes * blocks + i);
-    m_commands.WriteBytesRegister(FifoDataRegister, rest);
+    m_commands.WriteBytesRegister(Registers::FifoDataRegister, rest);
 }
 
 void PayloadBuilder::takeTypedBytes(int length)

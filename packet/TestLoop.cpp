@@ -3,6 +3,7 @@
 #include "app/Delay.h"
 #include "app/Prompts.h"
 #include "link/HexText.h"
+#include "registers/RegisterAddresses.h"
 
 #include <algorithm>
 
@@ -18,10 +19,7 @@ constexpr int ReadPointerReset = 7;
 
 constexpr int StatusRegister = 0x00;
 constexpr int ModeControlRegister = 0x01;
-constexpr int FifoEndRegister = 0x03;
-constexpr int FifoRegister = 0x05;
 constexpr int RssiRegister = 0x1E;
-constexpr int FlagsRegister = 0x3A;
 
 constexpr int Trer = 0x01;  // 0x00: receiver or transmitter still active
 constexpr int Pller = 0x04; // 0x00: back in the PLL state
@@ -203,19 +201,19 @@ void TestLoop::showReceivedPacket()
 {
     ++m_state.RxCount;
     m_reporting.Display_Status(QStringLiteral("Received #%1").arg(m_state.RxCount));
-    m_commands.ReadControlRegister(FlagsRegister);
+    m_commands.ReadControlRegister(Registers::FcrRegister);
     const bool valid = (m_commands.LastReadValue & Vpoak) != 0;
     m_series.packetReceived(valid);
     if (valid) {
         for (int block = 0; block < int(m_state.RxData.size()) / FifoBlock; ++block) {
-            m_commands.ReadBytesRegister(FifoRegister, FifoBlock);
+            m_commands.ReadBytesRegister(Registers::FifoDataRegister, FifoBlock);
             std::copy_n(m_commands.ByteScratch.begin(), FifoBlock, m_state.RxData.begin() + block * FifoBlock);
         }
         int shown = 0;
         if (m_modes.fifoModeSelected()) {
             shown = m_hooks.payloadLength();
         } else {
-            m_commands.ReadControlRegister(FifoEndRegister);
+            m_commands.ReadControlRegister(Registers::FifoEndPointerRegister);
             shown = m_commands.LastReadValue + 1;
         }
         shown = std::clamp(shown, 0, int(m_state.RxData.size()));

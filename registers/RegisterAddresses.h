@@ -13,6 +13,8 @@ inline constexpr int FifoDataRegister = 0x05;
 inline constexpr int IdDataRegister = 0x06;
 inline constexpr int KeyDataRegister = 0x36;
 inline constexpr int FcbRegister = 0x3D;
+// USID: the product ID, and the EFUSE bytes behind its EFSW switch.
+inline constexpr int UsidRegister = 0x3F;
 // PLL I: the channel number.
 inline constexpr int ChannelRegister = 0x0E;
 // The paged registers: Code I to Code III, DASP and ROMP.
