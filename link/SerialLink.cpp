@@ -173,6 +173,8 @@ ExchangeResult SerialLink::run(const QByteArray& frame, int awaited, int timeout
         m_port.flush();  // a write into a hung-up line closes the port here
     }
     if (m_port.isOpen()) {
+        if (m_frameSent)
+            m_frameSent();
         waitForReply(awaited, timeoutMs);
         if (!self)
             return {Outcome::PortClosed, {}, 0};

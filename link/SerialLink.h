@@ -74,6 +74,9 @@ public:
     bool isClean() const { return !m_unclean; }
 
     void setProgressSink(std::function<void(const QString&)> sink) { m_progress = std::move(sink); }
+    // Runs once a frame is on the wire, before the wait for its reply: the reply is at least a few
+    // byte times away, so work done here (the window catching up) costs the exchange nothing.
+    void setFrameSentHook(std::function<void()> hook) { m_frameSent = std::move(hook); }
     // Low-latency mode of the open port; its notice reports a slow USB adapter.
     LowLatency& lowLatency() { return m_lowLatency; }
 
@@ -107,6 +110,7 @@ private:
     bool m_replyOwed = false;   // the failed exchange got no byte at all
     bool m_boardSilent = false; // the last wait for an owed reply got none
     std::function<void(const QString&)> m_progress;
+    std::function<void()> m_frameSent;
     qint64 m_bytesSent = 0;
     qint64 m_bytesReceived = 0;
     std::vector<std::pair<int, FrameListener>> m_listeners;

@@ -1,10 +1,10 @@
 #include "ui/ControlWidgets.h"
 
 #include "ui/Binders.h"
+#include "ui/FittedComboBox.h"
 #include "ui/FittedLineEdit.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -47,9 +47,8 @@ QWidget* makeWidget(Controls::Control& control, QWidget* parent)
     case Kind::Text:
         return textWidget(as<Controls::TextField>(control), parent);
     case Kind::ComboBox: {
-        auto* combo = new QComboBox(parent);
         // The entries arrive with the tool's start-up, after the window is built: the width follows them.
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        auto* combo = new FittedComboBox(parent);
         bindComboBox(as<Controls::ComboBox>(control), combo);
         return combo;
     }

@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "tool/Tool.h"
+#include "app/ProgressForm.h"
 #include "fields/RegisterPages.h"
 #include "ui/AboutDialog.h"
 #include "ui/BinderSupport.h"
@@ -44,9 +45,13 @@ MainWindow::MainWindow(Tavrik::Tool& tool) : m_tool(tool)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(tool.mainWindow().name());
     bindWindow(tool.mainWindow(), this);
-    // Between the frames of a sequence the widgets catch up at most every 50 ms.
+    // While a reply is awaited, and all through a sequence that shows the progress window, the
+    // widgets catch up at most every 50 ms.
     QPointer<MainWindow> self(this);
-    UpdateCoalescer::instance().setHoldWhile([self] { return self && self->m_tool.link().isBusy(); });
+    UpdateCoalescer::instance().setHoldWhile([self] {
+        return self && (self->m_tool.link().isBusy() || self->m_tool.progressForm().isOpen());
+    });
+    tool.link().setFrameSentHook([] { UpdateCoalescer::instance().frameSent(); });
 
     buildMenus();
     setCentralWidget(buildPages());

@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Tavrik::Ui {
 
 namespace {
@@ -46,13 +48,17 @@ private:
     Controls::TextField& m_field;
 };
 
-// Status labels whose texts change while a test runs keep the width of their longest text, so a
-// new value repaints the label alone instead of laying the whole page out again.
+// Status labels whose texts change while a test runs keep one size, as wide as their longest text:
+// a new value then repaints the label alone. A label free to change its size would ask the whole
+// window to lay itself out again and repaint on every value the receive poll shows.
 void holdStatusWidths(ControlFrame& frame, const QString& sample)
 {
     for (QLabel* label : frame.findChildren<QLabel*>())
-        if (label->objectName().startsWith(QLatin1String("Label_Status(")))
-            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(sample));
+        if (label->objectName().startsWith(QLatin1String("Label_Status("))) {
+            const QSize current = label->sizeHint();
+            label->setFixedSize(std::max(label->fontMetrics().horizontalAdvance(sample), current.width()),
+                                current.height());
+        }
 }
 
 } // namespace

@@ -34,8 +34,52 @@ TraceDock::TraceDock(Trace::FrameTrace& trace, QMainWindow* window)
     : QDockWidget(QStringLiteral("Trace"), window), m_trace(trace), m_window(window)
 {
     // No object names here: those name the controls of the core, and the trace window has none.
+    // The table and its model are built the first time the window is opened; hidden, the trace
+    // goes on recording without them.
     setAllowedAreas(Qt::BottomDockWidgetArea);
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (m_model)
+            m_model->setLive(visible);
+        refit();
+    });
+    connect(this, &QDockWidget::topLevelChanged, this, [this] {
+        refit();
+        // The view changed its height: the last row stays in sight if it was.
+        QTimer::singleShot(0, this, [this] {
+            if (m_view && m_follow)
+                m_view->scrollToBottom();
+        });
+    });
 
+    window->addDockWidget(Qt::BottomDockWidgetArea, this);
+    // Hidden first: a dock made floating while not hidden comes on screen as a window of its own.
+    hide();
+    setFloating(true);
+    resize(FloatingSize);
+}
+
+Trace::TraceTableModel& TraceDock::model()
+{
+    buildContent();
+    return *m_model;
+}
+
+QTableView& TraceDock::view()
+{
+    buildContent();
+    return *m_view;
+}
+
+void TraceDock::showEvent(QShowEvent* event)
+{
+    buildContent();
+    QDockWidget::showEvent(event);
+}
+
+void TraceDock::buildContent()
+{
+    if (m_model)
+        return;
     auto* content = new QWidget(this);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -51,7 +95,8 @@ TraceDock::TraceDock(Trace::FrameTrace& trace, QMainWindow* window)
     bar->addWidget(m_count);
     layout->addLayout(bar);
 
-    m_model = new Trace::TraceTableModel(trace, this);
+    m_model = new Trace::TraceTableModel(m_trace, this);
+    m_model->setLive(isVisible());
     m_view = new QTableView(content);
     m_view->setModel(m_model);
     m_view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -74,6 +119,9 @@ TraceDock::TraceDock(Trace::FrameTrace& trace, QMainWindow* window)
     columns->setStretchLastSection(true);
     layout->addWidget(m_view);
     setWidget(content);
+    // Built as the window comes on screen: the table shows with it, not a turn later.
+    if (isVisible())
+        content->show();
 
     auto* copyAction = new QAction(QStringLiteral("Copy"), m_view);
     copyAction->setShortcut(QKeySequence::Copy);
@@ -96,26 +144,6 @@ TraceDock::TraceDock(Trace::FrameTrace& trace, QMainWindow* window)
     for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_model, signal, this, &TraceDock::updateCount);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TraceDock::updateCount);
-
-    // Hidden, the trace goes on recording without the view following it.
-    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-        m_model->setLive(visible);
-        refit();
-    });
-    connect(this, &QDockWidget::topLevelChanged, this, [this] {
-        refit();
-        // The view changed its height: the last row stays in sight if it was.
-        QTimer::singleShot(0, this, [this] {
-            if (m_follow)
-                m_view->scrollToBottom();
-        });
-    });
-
-    window->addDockWidget(Qt::BottomDockWidgetArea, this);
-    setFloating(true);
-    resize(FloatingSize);
-    hide();
-    m_model->setLive(false);
     updateCount();
 }
 
@@ -139,6 +167,7 @@ void TraceDock::refit()
 
 void TraceDock::copy()
 {
+    buildContent();
     m_model->refresh();
     QList<int> rows;
     for (const QModelIndex& index : m_view->selectionModel()->selectedRows())

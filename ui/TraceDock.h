@@ -22,15 +22,20 @@ public:
     // Adds itself, hidden, to the main window's bottom dock area.
     TraceDock(Trace::FrameTrace& trace, QMainWindow* window);
 
-    Trace::TraceTableModel& model() const { return *m_model; }
-    QTableView& view() const { return *m_view; }
+    // The table and its model, built on first use.
+    Trace::TraceTableModel& model();
+    QTableView& view();
 
     // The selected rows as text (every row when none is selected) onto the clipboard.
     void copy();
     // The whole trace as text into the file, at once or not at all; the reason when it failed.
     std::optional<QString> saveTo(const QString& path) const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void buildContent();
     void saveAs();
     void refit();
     void updateCount();

@@ -7,6 +7,14 @@
 
 namespace Tavrik::Ui {
 
+namespace {
+
+// How long before its time a held flush may run at a frame's start. Frames of a sequence follow
+// each other every few milliseconds, so the flush nearly always finds a frame on the wire first.
+constexpr int EarlyFlushMs = 10;
+
+} // namespace
+
 UpdateCoalescer& UpdateCoalescer::instance()
 {
     // Kept for the life of the process: bindings may post until the very end.
@@ -52,6 +60,12 @@ void UpdateCoalescer::onTimer()
         return;
     }
     flushNow();
+}
+
+void UpdateCoalescer::frameSent()
+{
+    if (!m_pending.empty() && heldDelay() <= EarlyFlushMs)
+        flushNow();
 }
 
 bool UpdateCoalescer::eventFilter(QObject*, QEvent* event)

@@ -24,6 +24,9 @@ public:
     void post(QObject* owner, std::function<void()> flush);
     // Runs every posted update now (tests, and before a window is grabbed).
     void flushNow();
+    // A frame just went out: while held, the updates due within the next few milliseconds run now,
+    // so the repaint overlaps the reply's wire time instead of delaying the next frame.
+    void frameSent();
     // While hold() is true (an exchange waits for its reply), flushes are spaced HeldIntervalMs
     // apart; once it is false, the next event-loop turn flushes.
     void setHoldWhile(std::function<bool()> hold) { m_hold = std::move(hold); }

@@ -155,6 +155,27 @@ TEST(CoalescedBinders, WhileHeldUpdatesWaitForTheSpacingAndFlushWhenReleased)
     QTRY_COMPARE_WITH_TIMEOUT(widget.value(), 70, 5000);
 }
 
+TEST(CoalescedBinders, AHeldUpdateDueSoonRunsAsTheNextFrameGoesOut)
+{
+    CoalescerReset reset;
+    auto& coalescer = UpdateCoalescer::instance();
+    Controls::ProgressBar bar(QStringLiteral("ProgressBar1"));
+    QProgressBar widget;
+    bindProgressBar(bar, &widget);
+    coalescer.setHoldWhile([] { return true; });
+    coalescer.flushNow();
+
+    // Right after a flush a frame going out leaves the update waiting ...
+    bar.setValue(40);
+    coalescer.frameSent();
+    EXPECT_EQ(widget.value(), 0);
+    // ... once the spacing has nearly passed, the frame going out brings it, before the timer would.
+    QTest::qSleep(UpdateCoalescer::HeldIntervalMs);
+    coalescer.frameSent();
+    EXPECT_EQ(widget.value(), 40);
+    EXPECT_FALSE(coalescer.hasPending());
+}
+
 TEST(CoalescedBinders, PendingAppendsOfABoundedBoxThatDropOldLinesShowTheKeptText)
 {
     CoalescerReset reset;

@@ -6,6 +6,7 @@
 #include "programs/Variants.h"
 #include "ui/AboutDialog.h"
 #include "ui/ControlWidgets.h"
+#include "ui/FittedComboBox.h"
 #include "ui/MainWindow.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QSet>
 #include <QTabBar>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 using namespace Tavrik;
@@ -120,4 +122,20 @@ TEST(ControlWidgets, AMissingControlIsAnErrorNotAGap)
         << "a window is its own class";
     EXPECT_EQ(Ui::createControlWidget(tool.controls(), QStringLiteral("Combo_comport"), &parent)->objectName(),
               QStringLiteral("Combo_comport"));
+}
+
+TEST(ControlWidgets, AComboBoxIsAsWideAsItsLongestEntryAsTheEntriesChange)
+{
+    Ui::FittedComboBox combo;
+    combo.addItem(QStringLiteral("1"));
+    const int narrow = combo.sizeHint().width();
+    const QString longest = QStringLiteral("a much longer entry than the first");
+    combo.addItem(longest);
+    const int wide = combo.sizeHint().width();
+    EXPECT_GT(wide - narrow, combo.fontMetrics().horizontalAdvance(longest) / 2);
+    EXPECT_GE(combo.minimumSizeHint().width(), combo.fontMetrics().horizontalAdvance(longest));
+    combo.setItemText(1, QStringLiteral("1"));
+    EXPECT_EQ(combo.sizeHint().width(), narrow);
+    combo.clear();
+    EXPECT_GT(combo.sizeHint().width(), 0) << "an empty box keeps room for a few characters";
 }

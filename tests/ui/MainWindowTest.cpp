@@ -6,18 +6,21 @@
 #include "programs/Variants.h"
 #include "registers/RegisterFile.h"
 #include "registers/RegisterMap.h"
+#include "controls/Label.h"
 #include "support/QtPrinters.h"
 #include "ui/CodePageWindow.h"
 #include "ui/LayoutCheck.h"
 #include "ui/ListBoxDelegate.h"
 #include "ui/MainWindow.h"
 #include "ui/PageWalker.h"
+#include "ui/UpdateCoalescer.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QScreen>
 
+#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -49,7 +52,45 @@ struct Program
     MainWindow window;
 };
 
+// Counts the requests to lay a widget out again.
+class LayoutRequests : public QObject
+{
+public:
+    explicit LayoutRequests(QWidget* watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::LayoutRequest ? 1 : 0;
+        return false;
+    }
+};
+
 } // namespace
+
+TEST(MainWindow, StatusValuesOfARunningTestRepaintTheirLabelAloneWithoutLayingOutThePage)
+{
+    // The receive poll shows a new RSSI several times a second: a layout of the whole window each
+    // time would repaint all of it.
+    Program program(Programs::g2Variant());
+    program.show();
+    Ui::UpdateCoalescer::instance().flushNow();
+    QTest::qWait(100); // the layouts of the first show settle
+    LayoutRequests window(&program.window);
+    auto* label = program.window.findChild<QLabel*>(QStringLiteral("Label_Status(4)"));
+    ASSERT_NE(label, nullptr);
+    LayoutRequests frame(label->parentWidget());
+    for (const char* value : {"7", "123", "0", "255"}) {
+        program.tool.controls().get<Controls::Label>(QStringLiteral("Label_Status(4)")).setCaption(QString::fromLatin1(value));
+        Ui::UpdateCoalescer::instance().flushNow();
+        QApplication::processEvents();
+        EXPECT_EQ(label->text(), QString::fromLatin1(value));
+    }
+    EXPECT_EQ(frame.count, 0);
+    EXPECT_EQ(window.count, 0);
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+}
 
 TEST(MainWindow, FixedFrameWithoutMaximiseCaptionedFromTheModel)
 {

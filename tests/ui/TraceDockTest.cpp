@@ -62,6 +62,8 @@ TEST(TraceDock, TheViewMenuOpensTheTraceOfEveryExchange)
     QAction* action = program.traceAction();
     ASSERT_NE(action, nullptr);
     EXPECT_FALSE(dock.isVisible());
+    // Never on screen so far, so its table is not built yet.
+    EXPECT_EQ(dock.widget(), nullptr);
     // Recorded while hidden, shown when opened.
     program.exchanges(3);
     action->trigger();
