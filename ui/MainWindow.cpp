@@ -26,6 +26,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ const std::array<const char*, 3> CodeCaptions = {"Code I", "Code II", "Code III"
 
 } // namespace
 
-MainWindow::MainWindow(Tavrik::Tool& tool) : m_tool(tool)
+MainWindow::MainWindow(Tavrik::Tool& tool, Sizing sizing) : m_tool(tool), m_sizing(std::move(sizing))
 {
     // A fixed border: no maximise button and no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -72,7 +73,7 @@ MainWindow::MainWindow(Tavrik::Tool& tool) : m_tool(tool)
         connect(window, &CodePageWindow::aboutToShowFirst, this, &MainWindow::buildCodeWindows);
         m_codeWindows[size_t(i)] = window;
     }
-    setFixedSize(sizeHint());
+    setFixedSize(m_registerMapPage || !m_sizing.known ? sizeHint() : sizeHint().expandedTo(*m_sizing.known));
 }
 
 void MainWindow::buildAllPages()
@@ -86,6 +87,8 @@ void MainWindow::buildCodeWindows()
     if (m_codeWindowsBuilt)
         return;
     m_codeWindowsBuilt = true;
+    // Their pages come from the register pages.
+    ensureRegisterMapPage();
     for (CodePageWindow* window : m_codeWindows)
         window->build();
     if (m_placed)
@@ -102,12 +105,58 @@ QWidget* MainWindow::buildPages()
     auto& strip = m_tool.controls().get<Controls::TabStrip>(MainStrip);
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(MainStrip);
-    m_registerMapPage = new RegisterMapPage(m_tool, tabs);
+    if (!m_sizing.known)
+        m_registerMapPage = new RegisterMapPage(m_tool, tabs);
     m_quickConfigPage = new QuickConfigPage(m_tool, tabs);
-    tabs->addTab(m_registerMapPage, strip.caption(0));
+    tabs->addTab(m_registerMapPage ? static_cast<QWidget*>(m_registerMapPage) : new QWidget(tabs), strip.caption(0));
     tabs->addTab(m_quickConfigPage, strip.caption(1));
     bindTabWidget(strip, tabs);
+    if (!m_registerMapPage)
+        m_lazyMainPages = new LazyTabs(tabs, [this, tabs](int index) {
+            if (index == 0)
+                buildRegisterMapPage(tabs->widget(0));
+        });
     return tabs;
+}
+
+void MainWindow::buildRegisterMapPage(QWidget* page)
+{
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_registerMapPage = new RegisterMapPage(m_tool, page);
+    layout->addWidget(m_registerMapPage);
+    // On screen at once: a hidden page would not count in the size taken below.
+    if (page->isVisible())
+        m_registerMapPage->show();
+    // Every page that decides the size is there now: a remembered size from an older layout is
+    // mended (the docked trace window keeps the size it gave the window).
+    const bool traceDocked = m_traceDock && m_traceDock->isVisible() && !m_traceDock->isFloating();
+    if (m_placed && !traceDocked)
+        fitToPages();
+}
+
+void MainWindow::ensureRegisterMapPage()
+{
+    if (m_lazyMainPages)
+        m_lazyMainPages->build(0);
+}
+
+RegisterMapPage& MainWindow::registerMapPage()
+{
+    ensureRegisterMapPage();
+    return *m_registerMapPage;
+}
+
+void MainWindow::fitToPages()
+{
+    // The lists hold their entries by now, so the sizes fit the texts.
+    QSize size = freshSizeHint(this);
+    if (!m_registerMapPage && m_sizing.known)
+        size = size.expandedTo(*m_sizing.known);
+    if (size != maximumSize() || size != minimumSize())
+        setFixedSize(size);
+    if (m_registerMapPage && m_sizing.found)
+        m_sizing.found(size);
 }
 
 void MainWindow::buildMenus()
@@ -197,8 +246,7 @@ void MainWindow::showEvent(QShowEvent* event)
 {
     if (!m_placed) {
         m_placed = true;
-        // The lists hold their entries by now, so the sizes fit the texts.
-        setFixedSize(freshSizeHint(this));
+        fitToPages();
         if (m_codeWindowsBuilt)
             sizeCodeWindows();
         centerOnScreen(this);

@@ -4,6 +4,8 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 namespace Tavrik {
 class Tool;
@@ -13,6 +15,7 @@ namespace Tavrik::Ui {
 
 class CodePageWindow;
 class CompareWindow;
+class LazyTabs;
 class RecordScriptAction;
 class SearchWindow;
 class ProgressWindow;
@@ -25,14 +28,23 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit MainWindow(Tavrik::Tool& tool);
+    // The window's size known from an earlier run lets the newer board's register map page wait
+    // until it is first shown; `found` hears the size once the pages that decide it are built.
+    struct Sizing
+    {
+        std::optional<QSize> known;
+        std::function<void(QSize)> found;
+    };
+
+    explicit MainWindow(Tavrik::Tool& tool, Sizing sizing = {});
 
     // Makes Form1, Form3 and the code-page windows known to the shell by name.
     void registerWindows(QtShell& shell);
     // "Help", "About": the modal About dialog.
     void showAbout();
 
-    RegisterMapPage& registerMapPage() const { return *m_registerMapPage; }
+    // Built now if it is still waiting.
+    RegisterMapPage& registerMapPage();
     // Only the newer board has the quick configuration page.
     QuickConfigPage* quickConfigPage() const { return m_quickConfigPage; }
     ProgressWindow& progressWindow() const { return *m_progress; }
@@ -56,12 +68,18 @@ protected:
 private:
     void buildMenus();
     QWidget* buildPages();
+    void buildRegisterMapPage(QWidget* page);
+    void ensureRegisterMapPage();
+    // The fixed size the pages built so far need, never below the remembered one.
+    void fitToPages();
     void buildCodeWindows();
     void sizeCodeWindows();
     void syncCodeWindows();
 
     Tavrik::Tool& m_tool;
+    Sizing m_sizing;
     RegisterMapPage* m_registerMapPage = nullptr;
+    LazyTabs* m_lazyMainPages = nullptr;
     QuickConfigPage* m_quickConfigPage = nullptr;
     ProgressWindow* m_progress = nullptr;
     TraceDock* m_traceDock = nullptr;

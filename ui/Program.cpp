@@ -4,6 +4,7 @@
 #include "ui/MainWindow.h"
 #include "ui/PageTour.h"
 #include "ui/QtShell.h"
+#include "ui/WindowSizeMemory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,7 +23,9 @@ int runProgram(int argc, char** argv, const App::Variant& variant)
 
     QtShell shell;
     Tavrik::Tool tool(variant, shell, Link::PortDirectory::fromEnvironment());
-    MainWindow window(tool);
+    // The window comes up at the size it had last time; the pages that decide it wait until shown.
+    const WindowSizeMemory sizeMemory(variant.name);
+    MainWindow window(tool, {sizeMemory.recalled(), [&sizeMemory](QSize size) { sizeMemory.remember(size); }});
     window.registerWindows(shell);
     tool.startUp(QCoreApplication::applicationDirPath());
     window.show();

@@ -32,8 +32,8 @@ const QString CodeField = QStringLiteral("Form4.Text_DSSS1(0)");
 // A started tool with its main window on screen, nothing built ahead unless asked.
 struct Program
 {
-    explicit Program(const App::Variant& variant, bool buildAll = false)
-        : tool(variant, shell, Link::PortDirectory({})), window(tool)
+    explicit Program(const App::Variant& variant, bool buildAll = false, Ui::MainWindow::Sizing sizing = {})
+        : tool(variant, shell, Link::PortDirectory({})), window(tool, std::move(sizing))
     {
         tool.startUp(QStringLiteral("/opt"));
         if (buildAll)
@@ -42,7 +42,7 @@ struct Program
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    Ui::RegisterPageStrip& pages() const { return window.registerMapPage().registerPages(); }
+    Ui::RegisterPageStrip& pages() { return window.registerMapPage().registerPages(); }
     template<class T>
     T* widget(const QString& name) const { return window.findChild<T*>(name); }
 
@@ -157,3 +157,25 @@ TEST(LazyPages, WindowsHaveTheSameSizesBuiltLateOrAllAtStartUp)
 }
 
 
+
+TEST(LazyPages, AWindowSizeKnownFromAnEarlierRunLetsTheRegisterMapWaitAndIsMendedWhenWrong)
+{
+    Program eager(Programs::g2Variant());
+    const QSize final = eager.window.size();
+    for (const QSize known : {final, QSize(final.width() - 40, final.height() - 20), final + QSize(30, 10)}) {
+        std::vector<QSize> found;
+        Program lazy(Programs::g2Variant(), false,
+                     {known, [&found](QSize size) { found.push_back(size); }});
+        // It comes up at the known size, the register map not built yet.
+        EXPECT_EQ(lazy.window.size(), known.expandedTo(lazy.window.minimumSizeHint()));
+        EXPECT_EQ(lazy.widget<QLineEdit>(RcOsc), nullptr);
+        EXPECT_TRUE(found.empty());
+        // Opened, the register map is built and the window takes the size every page needs.
+        showRegisterPages(lazy);
+        QCoreApplication::processEvents();
+        EXPECT_NE(lazy.widget<Ui::RegisterMapPage>(QString()), nullptr);
+        EXPECT_EQ(lazy.window.size(), final);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found.front(), final);
+    }
+}

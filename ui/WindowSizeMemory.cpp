@@ -1,0 +1,50 @@
+#include "ui/WindowSizeMemory.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QStyle>
+
+namespace Tavrik::Ui {
+
+namespace {
+
+const QString Organisation = QStringLiteral("Tavrik");
+const QString SizeKey = QStringLiteral("MainWindow/size");
+const QString LookKey = QStringLiteral("MainWindow/look");
+
+} // namespace
+
+WindowSizeMemory::WindowSizeMemory(QString program) : m_program(std::move(program)) {}
+
+QString WindowSizeMemory::look() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return QStringList{QApplication::applicationVersion(), QString::fromLatin1(qVersion()),
+                       QApplication::style()->name(), QApplication::font().toString(),
+                       screen ? QString::number(screen->devicePixelRatio()) : QString(),
+                       screen ? QString::number(screen->logicalDotsPerInch()) : QString()}
+        .join(QLatin1Char('|'));
+}
+
+std::optional<QSize> WindowSizeMemory::recalled() const
+{
+    const QSettings settings(Organisation, m_program);
+    if (settings.value(LookKey).toString() != look())
+        return std::nullopt;
+    const QSize size = settings.value(SizeKey).toSize();
+    if (!size.isValid() || size.isEmpty())
+        return std::nullopt;
+    return size;
+}
+
+void WindowSizeMemory::remember(QSize size) const
+{
+    if (recalled() == size)
+        return;
+    QSettings settings(Organisation, m_program);
+    settings.setValue(LookKey, look());
+    settings.setValue(SizeKey, size);
+}
+
+} // namespace Tavrik::Ui
