@@ -109,9 +109,16 @@ void SerialLink::close()
     m_boardSilent = false;
 }
 
+QByteArray SerialLink::takeReceived()
+{
+    // What the port has read from the driver so far. readAll() would first make room for 16 KiB
+    // and more on every call, for the few bytes of a reply.
+    return m_port.isOpen() ? m_port.read(m_port.bytesAvailable()) : QByteArray();
+}
+
 bool SerialLink::Getdata()
 {
-    RxBuffer = m_port.isOpen() ? m_port.readAll() : QByteArray();
+    RxBuffer = takeReceived();
     m_bytesReceived += RxBuffer.size();
     return !RxBuffer.isEmpty();
 }
@@ -132,7 +139,7 @@ void SerialLink::drainInput()
     // neither the port's buffer nor the driver holds a byte.
     if (m_port.bytesAvailable() == 0 && bytesQueuedInDriver() == 0)
         return;
-    m_port.readAll();
+    takeReceived();
     m_port.clear(QSerialPort::Input);
 }
 
@@ -259,7 +266,7 @@ void SerialLink::waitForQuietLine()
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     const auto discard = [&] {
-        const QByteArray stale = m_port.readAll();
+        const QByteArray stale = takeReceived();
         if (stale.isEmpty())
             return;
         m_bytesReceived += stale.size();

@@ -94,6 +94,7 @@ private:
                        const ReplyJudge& judge);
     void notify(const FrameRecord& record);
     void drainInput();
+    QByteArray takeReceived();
     // Bytes the driver holds that the port has not read yet; -1 when it cannot tell.
     int bytesQueuedInDriver() const;
     void waitForReply(int awaited, int timeoutMs);
