@@ -6,7 +6,7 @@ set -euo pipefail
 # what its CMake files look for, GoogleTest, and Xvfb for running the windows without a display.
 packages=(
   build-essential cmake ninja-build ccache
-  qt6-base-dev qt6-serialport-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
+  qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
   libgtest-dev
   clang libclang-rt-dev
   xvfb xauth

@@ -2,58 +2,55 @@
 
 #include "packet/TestLoop.h"
 
-#include <QChart>
-#include <QChartView>
-#include <QLineSeries>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
-#include <QValueAxis>
-#include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 namespace Tavrik::Ui {
 
 namespace {
 
-// Seconds of history the time axis shows at least.
+// Seconds of history the time axis shows.
 constexpr double ShownSeconds = 30.0;
+constexpr int TimeTicks = 7;
+constexpr std::array<int, 4> LevelTicks = {0, 85, 170, 255};
+constexpr int MaximumLevel = 255;
+constexpr int MinimumHeight = 260;
+constexpr int PreferredWidth = 360;
+constexpr int Margin = 10;
+constexpr int Gap = 6;
+constexpr int MarkerSize = 10;
+constexpr double PointRadius = 2.5;
+
+const QColor Grid(0xd8, 0xd8, 0xd8);
+const QColor Axis(0x8c, 0x8c, 0x8c);
+const QColor Label(0x40, 0x40, 0x40);
+const QColor EnvironmentColour(0x20, 0x9f, 0xdf);
+const QColor SyncColour(0x99, 0xca, 0x53);
+
+struct Series
+{
+    const std::deque<QPointF>& points;
+    QString name;
+    QColor colour;
+    bool marked;
+};
+
+void keepLast(std::deque<QPointF>& points)
+{
+    while (points.size() > size_t(RssiChart::KeptPoints))
+        points.pop_front();
+}
 
 } // namespace
 
-RssiChart::RssiChart(Packet::TestLoop& loop, QWidget* parent)
-    : QWidget(parent), m_environment(new QLineSeries(this)), m_sync(new QLineSeries(this)),
-      m_time(new QValueAxis(this))
+RssiChart::RssiChart(Packet::TestLoop& loop, QWidget* parent) : QWidget(parent), m_shownEnd(ShownSeconds)
 {
-    m_environment->setName(QStringLiteral("Env. RSSI"));
-    m_sync->setName(QStringLiteral("Sync. RSSI"));
-    m_sync->setPointsVisible(true);
-
-    auto* chart = new QChart;
-    chart->addSeries(m_environment);
-    chart->addSeries(m_sync);
-    chart->legend()->setAlignment(Qt::AlignTop);
-    chart->setMargins(QMargins(2, 2, 2, 2));
-    auto* level = new QValueAxis(this);
-    level->setRange(0, 255);
-    level->setLabelFormat(QStringLiteral("%d"));
-    level->setTickCount(4);
-    m_time->setRange(0, ShownSeconds);
-    m_time->setLabelFormat(QStringLiteral("%.0f s"));
-    m_time->setTickCount(7);
-    chart->addAxis(m_time, Qt::AlignBottom);
-    chart->addAxis(level, Qt::AlignLeft);
-    for (QLineSeries* series : {m_environment, m_sync}) {
-        series->attachAxis(m_time);
-        series->attachAxis(level);
-    }
-
-    auto* view = new QChartView(chart, this);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(260);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view);
-
+    setMinimumHeight(MinimumHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_redraw.setSingleShot(true);
     m_redraw.setInterval(RedrawMs);
     connect(&m_redraw, &QTimer::timeout, this, &RssiChart::redraw);
@@ -65,38 +62,126 @@ RssiChart::RssiChart(Packet::TestLoop& loop, QWidget* parent)
     });
 }
 
+QSize RssiChart::sizeHint() const
+{
+    return {PreferredWidth, MinimumHeight};
+}
+
+QSize RssiChart::minimumSizeHint() const
+{
+    return {fontMetrics().horizontalAdvance(QStringLiteral("00 s")) * TimeTicks, MinimumHeight};
+}
+
 void RssiChart::addReading(Packet::RssiKind kind, int value, double seconds)
 {
-    (kind == Packet::RssiKind::Sync ? m_pendingSync : m_pendingEnvironment).append(QPointF(seconds, value));
+    std::deque<QPointF>& points = kind == Packet::RssiKind::Sync ? m_sync : m_environment;
+    points.emplace_back(seconds, value);
+    keepLast(points);
     m_latest = std::max(m_latest, seconds);
     if (!m_redraw.isActive())
         m_redraw.start();
 }
 
-void RssiChart::redraw()
-{
-    for (auto [series, pending] : {std::pair{m_environment, &m_pendingEnvironment}, std::pair{m_sync, &m_pendingSync}}) {
-        if (pending->isEmpty())
-            continue;
-        const qsizetype surplus = series->count() + pending->size() - KeptPoints;
-        if (surplus > 0) {
-            const qsizetype fromSeries = std::min<qsizetype>(surplus, series->count());
-            series->removePoints(0, int(fromSeries));
-            pending->remove(0, surplus - fromSeries);
-        }
-        series->append(*pending);
-        pending->clear();
-    }
-    // The last ShownSeconds, the newest reading at the right edge.
-    const double end = std::max(m_latest, ShownSeconds);
-    m_time->setRange(end - ShownSeconds, end);
-}
-
 int RssiChart::pointCount(Packet::RssiKind kind) const
 {
-    const bool sync = kind == Packet::RssiKind::Sync;
-    const qsizetype held = (sync ? m_sync : m_environment)->count() + (sync ? m_pendingSync : m_pendingEnvironment).size();
-    return int(std::min<qsizetype>(held, KeptPoints));
+    return int((kind == Packet::RssiKind::Sync ? m_sync : m_environment).size());
+}
+
+void RssiChart::redraw()
+{
+    // The last ShownSeconds, the newest reading at the right edge.
+    m_shownEnd = std::max(m_latest, ShownSeconds);
+    update();
+}
+
+void RssiChart::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    const QRect panel = rect().adjusted(Gap, Gap, -Gap, -Gap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(panel, 4, 4);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    const QFontMetrics metrics = fontMetrics();
+    const std::array<Series, 2> series = {Series{m_environment, QStringLiteral("Env. RSSI"), EnvironmentColour, false},
+                                          Series{m_sync, QStringLiteral("Sync. RSSI"), SyncColour, true}};
+
+    // The legend, centred above the plot.
+    int legendWidth = 0;
+    for (const Series& one : series)
+        legendWidth += MarkerSize + Gap / 2 + metrics.horizontalAdvance(one.name) + 2 * Gap;
+    int x = panel.center().x() - legendWidth / 2;
+    const int legendY = panel.top() + Margin;
+    for (const Series& one : series) {
+        painter.fillRect(QRect(x, legendY + (metrics.height() - MarkerSize) / 2, MarkerSize, MarkerSize), one.colour);
+        painter.setPen(Axis);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(x, legendY + (metrics.height() - MarkerSize) / 2, MarkerSize - 1, MarkerSize - 1));
+        x += MarkerSize + Gap / 2;
+        painter.setPen(Label);
+        painter.drawText(QPoint(x, legendY + metrics.ascent()), one.name);
+        x += metrics.horizontalAdvance(one.name) + 2 * Gap;
+    }
+
+    // The plot: levels on the left, seconds below.
+    const int levelWidth = metrics.horizontalAdvance(QString::number(MaximumLevel));
+    const QRect plot(QPoint(panel.left() + Margin + levelWidth + Gap, legendY + metrics.height() + 2 * Gap),
+                     QPoint(panel.right() - Margin - metrics.horizontalAdvance(QStringLiteral("00 s")) / 2,
+                            panel.bottom() - Margin - metrics.height() - Gap));
+    if (plot.width() < 2 || plot.height() < 2)
+        return;
+    const double start = m_shownEnd - ShownSeconds;
+    const auto toScreen = [&](const QPointF& point) {
+        return QPointF(plot.left() + (point.x() - start) / ShownSeconds * plot.width(),
+                       plot.bottom() - point.y() / MaximumLevel * plot.height());
+    };
+
+    for (const int level : LevelTicks) {
+        const int y = int(toScreen(QPointF(start, level)).y());
+        painter.setPen(level == 0 ? Axis : Grid);
+        painter.drawLine(plot.left(), y, plot.right(), y);
+        painter.setPen(Label);
+        const QString text = QString::number(level);
+        painter.drawText(QPoint(plot.left() - Gap - metrics.horizontalAdvance(text), y + metrics.ascent() / 2 - 1), text);
+    }
+    for (int tick = 0; tick < TimeTicks; ++tick) {
+        const double seconds = start + tick * ShownSeconds / (TimeTicks - 1);
+        const int tickX = int(toScreen(QPointF(seconds, 0)).x());
+        painter.setPen(tick == 0 ? Axis : Grid);
+        painter.drawLine(tickX, plot.top(), tickX, plot.bottom());
+        painter.setPen(Label);
+        const QString text = QStringLiteral("%1 s").arg(seconds, 0, 'f', 0);
+        painter.drawText(QPoint(tickX - metrics.horizontalAdvance(text) / 2, plot.bottom() + Gap + metrics.ascent()), text);
+    }
+
+    // The lines, clipped to the plot; the points that scrolled out of it are left out.
+    painter.setClipRect(plot.adjusted(0, -1, 1, 1));
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Series& one : series) {
+        QPainterPath line;
+        std::vector<QPointF> shown;
+        for (const QPointF& point : one.points) {
+            if (point.x() < start - ShownSeconds / (plot.width() + 1))
+                continue;
+            shown.push_back(toScreen(point));
+        }
+        if (shown.empty())
+            continue;
+        line.moveTo(shown.front());
+        for (size_t i = 1; i < shown.size(); ++i)
+            line.lineTo(shown[i]);
+        painter.setPen(QPen(one.colour, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(line);
+        if (!one.marked)
+            continue;
+        painter.setBrush(one.colour);
+        for (const QPointF& point : shown)
+            painter.drawEllipse(point, PointRadius, PointRadius);
+    }
 }
 
 } // namespace Tavrik::Ui

@@ -29,7 +29,7 @@ check "file name" test "$(basename "$deb")" = "tavrik_${version}_$(dpkg --print-
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 libqt6serialport6 qt6-qpa-plugins libc6 libstdc++6; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 qt6-qpa-plugins libc6 libstdc++6; do
   check "depends on $package" grep -qE "(^|, )${package//+/\\+}( |,|$)" <<<"$depends"
 done
 check "description names the dialout group" grep -q "usermod -aG dialout" <(dpkg-deb -f "$deb" Description)

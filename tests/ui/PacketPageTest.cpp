@@ -11,6 +11,9 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QImage>
+#include <QSet>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,17 @@ TEST(RssiChart, ReadingsOfTheLoopBecomePointsAndTheOldestScrollOut)
         chart->addReading(i % 2 == 0 ? RssiKind::Sync : RssiKind::Environment, i % 256, 0.01 * i);
     EXPECT_EQ(chart->pointCount(RssiKind::Sync), Ui::RssiChart::KeptPoints);
     EXPECT_EQ(chart->pointCount(RssiKind::Environment), Ui::RssiChart::KeptPoints);
+    // The next redraw moves the time axis to the newest reading and draws both lines.
+    QTest::qWait(Ui::RssiChart::RedrawMs + 50);
+    EXPECT_DOUBLE_EQ(chart->shownEnd(), 30.0 * std::max(1.0, 0.01 * (3 * Ui::RssiChart::KeptPoints - 1) / 30.0));
+    chart->resize(400, 300);
+    const QImage drawn = chart->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            colours.insert(drawn.pixel(x, y) & 0xffffff);
+    EXPECT_TRUE(colours.contains(0x209fdf)) << "the environment line";
+    EXPECT_TRUE(colours.contains(0x99ca53)) << "the sync line";
 
     chart.reset();
     loop.refreshEnvironmentRssi(); // the listener outlives the chart and does nothing
