@@ -12,6 +12,7 @@
 #include "ui/ProgressWindow.h"
 #include "ui/QtShell.h"
 #include "ui/QuickConfigPage.h"
+#include "ui/QuickFrameStyle.h"
 #include "ui/RecordScriptAction.h"
 #include "ui/RegisterMapPage.h"
 #include "ui/SearchWindow.h"
@@ -41,6 +42,7 @@ const std::array<const char*, 3> CodeCaptions = {"Code I", "Code II", "Code III"
 
 MainWindow::MainWindow(Tavrik::Tool& tool, Sizing sizing) : m_tool(tool), m_sizing(std::move(sizing))
 {
+    QuickFrameStyle::install();
     // A fixed border: no maximise button and no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

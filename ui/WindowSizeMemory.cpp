@@ -1,6 +1,7 @@
 #include "ui/WindowSizeMemory.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
@@ -19,9 +20,13 @@ WindowSizeMemory::WindowSizeMemory(QString program) : m_program(std::move(progra
 
 QString WindowSizeMemory::look() const
 {
+    // The program's style stands over the platform's, whose name it is.
+    const QStyle* style = QApplication::style();
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+        style = proxy->baseStyle();
     const QScreen* screen = QGuiApplication::primaryScreen();
     return QStringList{QApplication::applicationVersion(), QString::fromLatin1(qVersion()),
-                       QApplication::style()->name(), QApplication::font().toString(),
+                       style->name(), QApplication::font().toString(),
                        screen ? QString::number(screen->devicePixelRatio()) : QString(),
                        screen ? QString::number(screen->logicalDotsPerInch()) : QString()}
         .join(QLatin1Char('|'));
