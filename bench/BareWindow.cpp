@@ -2,6 +2,7 @@
 // programs report their first window (TAVRIK_STARTUP_REPORT).
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMainWindow>
 
 #include <cstdio>
@@ -17,6 +18,10 @@ int main(int argc, char** argv)
     const QList<QByteArray> size = qgetenv("TAVRIK_BARE_SIZE").split('x');
     if (size.size() == 2)
         window.resize(size[0].toInt(), size[1].toInt());
+    // TAVRIK_BARE_TEXT=TEXT: one label with that text, so the first paint draws text as any real
+    // window does (the fonts are found and loaded, which an empty window never needs).
+    if (qEnvironmentVariableIsSet("TAVRIK_BARE_TEXT"))
+        window.setCentralWidget(new QLabel(qEnvironmentVariable("TAVRIK_BARE_TEXT")));
     window.show();
     QApplication::processEvents();
     std::fprintf(stderr, "first-window-ms %lld\n", static_cast<long long>(sinceStart.elapsed()));

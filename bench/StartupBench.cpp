@@ -118,10 +118,15 @@ int main(int argc, char** argv)
         setenv("TAVRIK_BARE_SIZE", first.windowSize.toLatin1().constData(), 1);
     launch(bare);
     std::vector<double> wall, inside, peak, bareWall, bareInside, barePeak, timeRatio, memoryRatio;
+    std::vector<double> labelledWall, labelledPeak, labelledTimeRatio, labelledMemoryRatio;
     for (int run = 0; run < runs; ++run) {
         const Launch tool = launch(program);
         const Launch empty = launch(bare);
-        if (!tool.ok || !empty.ok) {
+        // The same window with one line of text: what showing any text costs by itself.
+        setenv("TAVRIK_BARE_TEXT", "Status :", 1);
+        const Launch labelled = launch(bare);
+        unsetenv("TAVRIK_BARE_TEXT");
+        if (!tool.ok || !empty.ok || !labelled.ok) {
             std::fprintf(stderr, "no start-up report\n");
             return 1;
         }
@@ -133,6 +138,10 @@ int main(int argc, char** argv)
         barePeak.push_back(double(empty.peakKb) / 1024.0);
         timeRatio.push_back(double(tool.wallMs) / double(std::max(1L, empty.wallMs)));
         memoryRatio.push_back(double(tool.peakKb) / double(std::max(1L, empty.peakKb)));
+        labelledWall.push_back(double(labelled.wallMs));
+        labelledPeak.push_back(double(labelled.peakKb) / 1024.0);
+        labelledTimeRatio.push_back(double(tool.wallMs) / double(std::max(1L, labelled.wallMs)));
+        labelledMemoryRatio.push_back(double(tool.peakKb) / double(std::max(1L, labelled.peakKb)));
     }
     std::printf("Tavrik-G2 start-up to first shown window: median %.0f ms from launch (%.0f ms inside main) over %d runs "
                 "(target <= 300 ms); peak memory %.1f MiB\n",
@@ -141,7 +150,11 @@ int main(int argc, char** argv)
     std::printf("Bare QMainWindow of that size start-up to first shown window: median %.0f ms from launch (%.0f ms inside main) over "
                 "%d runs; peak memory %.1f MiB\n",
                 spread(bareWall).median, spread(bareInside).median, runs, spread(barePeak).median);
+    std::printf("The same window with one label: median %.0f ms from launch; peak memory %.1f MiB\n",
+                spread(labelledWall).median, spread(labelledPeak).median);
     printFigure("startup_window_over_bare", spread(timeRatio), 1.5, timeRatio.size());
     printFigure("peak_memory_over_bare", spread(memoryRatio), 1.3, memoryRatio.size());
+    printFigure("startup_window_over_labelled_bare", spread(labelledTimeRatio), 1.5, labelledTimeRatio.size());
+    printFigure("peak_memory_over_labelled_bare", spread(labelledMemoryRatio), 1.3, labelledMemoryRatio.size());
     return 0;
 }
