@@ -75,7 +75,7 @@ MainWindow::MainWindow(Tavrik::Tool& tool, Sizing sizing) : m_tool(tool), m_sizi
         connect(window, &CodePageWindow::aboutToShowFirst, this, &MainWindow::buildCodeWindows);
         m_codeWindows[size_t(i)] = window;
     }
-    setFixedSize(m_registerMapPage || !m_sizing.known ? sizeHint() : sizeHint().expandedTo(*m_sizing.known));
+    setFixedSize(atLeastKnownSize(sizeHint()));
 }
 
 void MainWindow::buildAllPages()
@@ -149,12 +149,16 @@ RegisterMapPage& MainWindow::registerMapPage()
     return *m_registerMapPage;
 }
 
+QSize MainWindow::atLeastKnownSize(QSize hint) const
+{
+    // Until the register map is built, the remembered size stands for the room it will need.
+    return m_registerMapPage || !m_sizing.known ? hint : hint.expandedTo(*m_sizing.known);
+}
+
 void MainWindow::fitToPages()
 {
     // The lists hold their entries by now, so the sizes fit the texts.
-    QSize size = freshSizeHint(this);
-    if (!m_registerMapPage && m_sizing.known)
-        size = size.expandedTo(*m_sizing.known);
+    const QSize size = atLeastKnownSize(freshSizeHint(this));
     if (size != maximumSize() || size != minimumSize())
         setFixedSize(size);
     if (m_registerMapPage && m_sizing.found)

@@ -72,6 +72,7 @@ private:
     void ensureRegisterMapPage();
     // The fixed size the pages built so far need, never below the remembered one.
     void fitToPages();
+    QSize atLeastKnownSize(QSize hint) const;
     void buildCodeWindows();
     void sizeCodeWindows();
     void syncCodeWindows();

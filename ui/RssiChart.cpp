@@ -3,7 +3,6 @@
 #include "packet/TestLoop.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 
 #include <algorithm>
@@ -157,25 +156,19 @@ void RssiChart::paintEvent(QPaintEvent*)
         painter.drawText(QPoint(tickX - metrics.horizontalAdvance(text) / 2, plot.bottom() + Gap + metrics.ascent()), text);
     }
 
-    // The lines, clipped to the plot; the points that scrolled out of it are left out.
+    // The lines, clipped to the plot: a point that scrolled out of it still draws the line into it.
     painter.setClipRect(plot.adjusted(0, -1, 1, 1));
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Series& one : series) {
-        QPainterPath line;
-        std::vector<QPointF> shown;
-        for (const QPointF& point : one.points) {
-            if (point.x() < start - ShownSeconds / (plot.width() + 1))
-                continue;
-            shown.push_back(toScreen(point));
-        }
-        if (shown.empty())
+        if (one.points.empty())
             continue;
-        line.moveTo(shown.front());
-        for (size_t i = 1; i < shown.size(); ++i)
-            line.lineTo(shown[i]);
+        std::vector<QPointF> shown;
+        shown.reserve(one.points.size());
+        for (const QPointF& point : one.points)
+            shown.push_back(toScreen(point));
         painter.setPen(QPen(one.colour, 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(line);
+        painter.drawPolyline(shown.data(), int(shown.size()));
         if (!one.marked)
             continue;
         painter.setBrush(one.colour);

@@ -34,7 +34,11 @@ QString WindowSizeMemory::look() const
 
 std::optional<QSize> WindowSizeMemory::recalled() const
 {
-    const QSettings settings(Organisation, m_program);
+    return recalledFrom(QSettings(Organisation, m_program));
+}
+
+std::optional<QSize> WindowSizeMemory::recalledFrom(const QSettings& settings) const
+{
     if (settings.value(LookKey).toString() != look())
         return std::nullopt;
     const QSize size = settings.value(SizeKey).toSize();
@@ -45,9 +49,9 @@ std::optional<QSize> WindowSizeMemory::recalled() const
 
 void WindowSizeMemory::remember(QSize size) const
 {
-    if (recalled() == size)
-        return;
     QSettings settings(Organisation, m_program);
+    if (recalledFrom(settings) == size)
+        return;
     settings.setValue(LookKey, look());
     settings.setValue(SizeKey, size);
 }

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QSettings;
+
 namespace Tavrik::Ui {
 
 class WindowSizeMemory
@@ -21,6 +23,7 @@ public:
     void remember(QSize size) const;
 
 private:
+    std::optional<QSize> recalledFrom(const QSettings& settings) const;
     // Everything the window's size depends on besides the program's own code.
     QString look() const;
 
