@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     const double cpu = Bench::cpuSeconds() - cpu0;
 
     const qint64 bytes = tool.link().bytesSent() + tool.link().bytesReceived() - bytes0;
-    const double wireSeconds = double(bytes) * 10.0 / 57600.0;
+    const double wireSeconds = Bench::wireSeconds(bytes);
     const double yardstick = Rf::InitRf::TotalWaitSeconds + wireSeconds;
     std::printf("Init RF at line rate: %d frames, %lld bytes; %.1f ms measured, %.1f ms waits + %.1f ms wire time; "
                 "the waits took %.1f ms; %.1f ms CPU\n",

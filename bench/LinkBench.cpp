@@ -41,7 +41,7 @@ int writeThroughput()
         failures += commands.WriteControlRegister(i % 64, i & 0xFF) ? 0 : 1;
     const double measured = double(clock.nsecsElapsed()) / 1e9;
     const qint64 bytes = (link.bytesSent() - sent0) + (link.bytesReceived() - received0);
-    const double wire = double(bytes) * 10.0 / 57600.0;
+    const double wire = Bench::wireSeconds(bytes);
     std::printf("WriteControlRegister x%d at line rate: %.1f ms measured, %.1f ms wire time (%lld bytes), "
                 "ratio %.3f (target <= 1.05), %d failed\n",
                 writes, measured * 1e3, wire * 1e3, static_cast<long long>(bytes), measured / wire, failures);

@@ -61,7 +61,7 @@ LoadAllResult measureLoadAll(Tool& tool, Testing::SimProcess& sim, const std::fu
     click(QStringLiteral("Cmd_loadall"));
     result.seconds = double(clock.nsecsElapsed()) / 1e9;
     result.bytes = (tool.link().bytesSent() - sent0) + (tool.link().bytesReceived() - received0);
-    result.wireSeconds = double(result.bytes) * 10.0 / 57600.0;
+    result.wireSeconds = wireSeconds(result.bytes);
     const QStringList lines = sim.traceLines().mid(lines0);
     for (const QString& line : lines)
         result.frames += line.startsWith(QLatin1String("> ")) ? 1 : 0;

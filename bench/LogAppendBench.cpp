@@ -1,5 +1,6 @@
 // Appending to a long log in the real main window (offscreen): the cost of the last of 10,000
 // appends to the status box and to the activity log, model, binder and view (target under 0.1 ms).
+#include "Figure.h"
 #include "WindowedTool.h"
 
 #include <QApplication>
@@ -14,6 +15,9 @@
 using namespace Tavrik;
 
 namespace {
+
+using Bench::Spread;
+using Bench::spread;
 
 constexpr int Appends = 10000;
 constexpr int Timed = 10;  // the last appends, timed one by one
@@ -41,17 +45,6 @@ double lastAppendsMs(const std::function<void()>& clear, const std::function<voi
         QApplication::processEvents();
     }
     return double(total) / Timed / 1e6;
-}
-
-struct Spread
-{
-    double median, min, max;
-};
-
-Spread spread(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return {values[values.size() / 2], values.front(), values.back()};
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // Start-up of Tavrik-G2 to its first shown window, and its peak memory, against an empty QMainWindow
 // started the same way in the same run (the runs of the two alternate).
+#include "Figure.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -80,20 +82,11 @@ Launch launch(const char* program)
     return result;
 }
 
-struct Spread
-{
-    double median;
-    double min;
-    double max;
-};
+using Tavrik::Bench::Spread;
+using Tavrik::Bench::spread;
 
-Spread spread(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return {values[values.size() / 2], values.front(), values.back()};
-}
-
-void printFigure(const char* name, const Spread& s, double limit, size_t runs)
+// A ratio with its spread and the number of runs, in the line bench/run.sh reads.
+void printRatio(const char* name, const Spread& s, double limit, size_t runs)
 {
     std::printf("figure %s %.2f x target <= %.1f %s min %.2f max %.2f runs %zu\n", name, s.median, limit,
                 s.median <= limit ? "pass" : "FAIL", s.min, s.max, runs);
@@ -152,9 +145,9 @@ int main(int argc, char** argv)
                 spread(bareWall).median, spread(bareInside).median, runs, spread(barePeak).median);
     std::printf("The same window with one label: median %.0f ms from launch; peak memory %.1f MiB\n",
                 spread(labelledWall).median, spread(labelledPeak).median);
-    printFigure("startup_window_over_bare", spread(timeRatio), 1.5, timeRatio.size());
-    printFigure("peak_memory_over_bare", spread(memoryRatio), 1.3, memoryRatio.size());
-    printFigure("startup_window_over_labelled_bare", spread(labelledTimeRatio), 1.5, labelledTimeRatio.size());
-    printFigure("peak_memory_over_labelled_bare", spread(labelledMemoryRatio), 1.3, labelledMemoryRatio.size());
+    printRatio("startup_window_over_bare", spread(timeRatio), 1.5, timeRatio.size());
+    printRatio("peak_memory_over_bare", spread(memoryRatio), 1.3, memoryRatio.size());
+    printRatio("startup_window_over_labelled_bare", spread(labelledTimeRatio), 1.5, labelledTimeRatio.size());
+    printRatio("peak_memory_over_labelled_bare", spread(labelledMemoryRatio), 1.3, labelledMemoryRatio.size());
     return 0;
 }

@@ -3,9 +3,8 @@
 #include "cli/BoardCli.h"
 #include "files/AtomicWrite.h"
 #include "files/CHeaderExport.h"
-#include "files/ConfigFormat.h"
+#include "files/ConfigReader.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace Tavrik::Cli {
@@ -19,20 +18,22 @@ int runExportC(const QStringList& operands, bool g1, QTextStream& out, QTextStre
     }
     const QString& cfgPath = operands.at(0);
     const QString& headerPath = operands.at(1);
-    QFile file(cfgPath);
-    if (!QFileInfo(cfgPath).isFile() || !file.open(QIODevice::ReadOnly)) {
-        err << "tavrik-cli: cannot read " << cfgPath << ": "
-            << (file.error() == QFileDevice::NoError ? QStringLiteral("not a regular file") : file.errorString()) << "\n";
+    using Problem = Files::ConfigRead::Problem;
+    const Files::ConfigRead read = Files::readConfigFile(cfgPath);
+    if (read.problem == Problem::Malformed) {
+        err << "tavrik-cli: " << cfgPath << " is no configuration file: line " << read.parseError.line << ": "
+            << read.parseError.reason << "\n";
         return BadUsage;
     }
-    const Files::ConfigParse parsed = Files::parseConfig(file.readAll());
-    if (!parsed.data) {
-        err << "tavrik-cli: " << cfgPath << " is no configuration file: line " << parsed.error.line << ": "
-            << parsed.error.reason << "\n";
+    if (read.problem != Problem::None) {
+        const QString why = read.problem == Problem::NotRegularFile ? QStringLiteral("not a regular file")
+                            : read.problem == Problem::TooLarge    ? QStringLiteral("far larger than a configuration")
+                                                                   : read.fileError;
+        err << "tavrik-cli: cannot read " << cfgPath << ": " << why << "\n";
         return BadUsage;
     }
     const QByteArray header =
-        Files::cHeaderText(*parsed.data, g1 ? App::Board::G1 : App::Board::G2, QFileInfo(cfgPath).fileName());
+        Files::cHeaderText(*read.data, g1 ? App::Board::G1 : App::Board::G2, QFileInfo(cfgPath).fileName());
     if (const auto failed = Files::writeFileAtomically(headerPath, header)) {
         err << "tavrik-cli: cannot write " << headerPath << ": " << *failed << "\n";
         return Failed;

@@ -2,10 +2,9 @@
 
 #include "app/Prompts.h"
 #include "compare/FieldDifferences.h"
-#include "files/ConfigFormat.h"
+#include "files/ConfigReader.h"
 #include "registers/RegisterAddresses.h"
 
-#include <QFile>
 
 #include <set>
 
@@ -155,18 +154,27 @@ int ChipCompare::writeDifferences()
 
 bool ChipCompare::openConfig(const QString& path, QString& error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1: %2").arg(path, file.errorString());
+    using Problem = Files::ConfigRead::Problem;
+    const Files::ConfigRead read = Files::readConfigFile(path);
+    switch (read.problem) {
+    case Problem::None:
+        break;
+    case Problem::NotRegularFile:
+        error = QStringLiteral("%1: not a regular file").arg(path);
         return false;
-    }
-    const Files::ConfigParse parse = Files::parseConfig(file.readAll());
-    if (!parse.data) {
-        error = QStringLiteral("%1: line %2: %3").arg(path).arg(parse.error.line).arg(parse.error.reason);
+    case Problem::CannotOpen:
+    case Problem::CannotRead:
+        error = QStringLiteral("%1: %2").arg(path, read.fileError);
+        return false;
+    case Problem::TooLarge:
+        error = QStringLiteral("%1: far larger than a configuration").arg(path);
+        return false;
+    case Problem::Malformed:
+        error = QStringLiteral("%1: line %2: %3").arg(path).arg(read.parseError.line).arg(read.parseError.reason);
         return false;
     }
     for (CompareRow& row : m_rows)
-        row.file = row.point.imageValue(parse.data->image);
+        row.file = row.point.imageValue(read.data->image);
     m_hasConfig = true;
     return true;
 }

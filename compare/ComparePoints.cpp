@@ -56,19 +56,7 @@ void addRegisters(std::vector<ComparePoint>& points, App::Board board, int first
 
 ImagePart ComparePoint::part() const
 {
-    switch (kind) {
-    case PointKind::DaspPage:
-        return ImagePart::DaspPageBank;
-    case PointKind::RompPage:
-        return ImagePart::RompPageBank;
-    case PointKind::CodePage:
-        return ImagePart::CodePageBank;
-    case PointKind::Dsss9:
-        return ImagePart::Dsss9Bank;
-    case PointKind::Register:
-        break;
-    }
-    return ImagePart::Value;
+    return Fields::PageLayout::imagePart(kind);
 }
 
 int ComparePoint::mask() const

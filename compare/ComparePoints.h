@@ -2,6 +2,7 @@
 // The places of the chip that "Read All" reads and compares: the readable registers and every page of
 // the paged registers, in the order "Load All" writes them.
 #include "app/Variant.h"
+#include "fields/FieldRow.h"
 #include "registers/RegisterImage.h"
 
 #include <QString>
@@ -10,14 +11,10 @@
 
 namespace Tavrik::Compare {
 
-// How a place is read back and what its read means.
-enum class PointKind {
-    Register, // one register read
-    DaspPage, // a page of 0x2A
-    RompPage, // a page of 0x38
-    CodePage, // a code page of 0x20 to 0x22 (global entry)
-    Dsss9,    // one byte of the 32-byte block behind page 9 of 0x20
-};
+// How a place is read back and what its read means: one register read, a page of 0x2A or 0x38, a
+// code page of 0x20 to 0x22 (global entry) or one byte of the 32-byte block behind page 9 of 0x20;
+// the banks of the field catalogue.
+using PointKind = Fields::FieldBank;
 
 struct ComparePoint
 {

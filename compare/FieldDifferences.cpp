@@ -6,20 +6,11 @@ namespace {
 
 std::vector<const Fields::FieldRow*> rowsOf(const Fields::FieldCatalogue& catalogue, const ComparePoint& point)
 {
-    using Fields::FieldBank;
-    switch (point.kind) {
-    case PointKind::Register:
+    if (point.kind == PointKind::Register)
         return catalogue.rowsOf(point.address);
-    case PointKind::DaspPage:
-        return catalogue.rowsOfPage(FieldBank::DaspPage, point.page);
-    case PointKind::RompPage:
-        return catalogue.rowsOfPage(FieldBank::RompPage, point.page);
-    case PointKind::CodePage:
-        return catalogue.rowsOfPage(FieldBank::CodePage, point.index);
-    case PointKind::Dsss9:
-        return catalogue.rowsOfPage(FieldBank::Dsss9, point.index);
-    }
-    return {};
+    // The DASP and ROMP pages are rows of their page; a code-page place is its entry of the bank.
+    const bool paged = point.kind == PointKind::DaspPage || point.kind == PointKind::RompPage;
+    return catalogue.rowsOfPage(point.kind, paged ? point.page : point.index);
 }
 
 QString difference(const QString& name, int image, int chip)

@@ -4,6 +4,7 @@
 #include "controls/TabStrip.h"
 #include "fields/PageLayout.h"
 #include "registers/RegisterAddresses.h"
+#include "registers/RegisterMap.h"
 #include "registers/RegisterTable.h"
 
 #include <QRegularExpression>
@@ -86,11 +87,11 @@ void showSearchHit(Controls::ControlSet& controls, App::Board board, const Searc
     const bool g1 = board == App::Board::G1;
     if (!g1)
         selectTab(controls, QStringLiteral("SSTab1(2)"), 0);
-    const int element = hit.reg >= Registers::SecondListStart ? 1 : 0;
+    const int element = Registers::RegisterMap::elementOf(hit.reg);
     selectTab(controls, g1 ? QStringLiteral("SSTab2") : QStringLiteral("SSTab1(1)"), element);
     auto* list = dynamic_cast<Controls::ListBox*>(controls.resolve(Controls::indexedName(QStringLiteral("List1"), element)));
     if (list)
-        list->userSelect(hit.reg - element * Registers::SecondListStart);
+        list->userSelect(Registers::RegisterMap::lineOf(hit.reg));
     switch (hit.bank) {
     case FieldBank::DaspPage:
         selectTab(controls, PageLayout::DaspStrip, hit.page);

@@ -13,6 +13,8 @@ using Fields::FieldCatalogue;
 using Fields::FieldRow;
 using Registers::PageSelectRegister;
 
+using Fields::PageLayout::labelText;
+
 namespace {
 
 // The byte a hex entry box stands for: its text as AHex reads it, low eight bits.
@@ -204,11 +206,6 @@ QString commentSafe(QString text)
     return text;
 }
 
-QString hexByte(int value)
-{
-    return QStringLiteral("0x") + Link::hexDigits(value, 2);
-}
-
 } // namespace
 
 std::vector<ImageWrite> loadAllWrites(const ConfigData& data, App::Board board)
@@ -255,7 +252,7 @@ QByteArray cHeaderText(const ConfigData& data, App::Board board, const QString& 
         text += QStringLiteral("    /* ") + commentSafe(write.comment) + QStringLiteral(" */\n");
         QString line = QStringLiteral("   ");
         for (size_t i = 0; i < write.bytes.size(); ++i) {
-            line += QStringLiteral(" {") + hexByte(write.address) + QStringLiteral(", ") + hexByte(write.bytes[i])
+            line += QStringLiteral(" {") + labelText(write.address) + QStringLiteral(", ") + labelText(write.bytes[i])
                     + QStringLiteral("},");
             // Four pairs a line for the blocks.
             if ((i + 1) % 4 == 0 && i + 1 < write.bytes.size()) {

@@ -2,6 +2,7 @@
 
 #include "controls/Button.h"
 #include "files/AtomicWrite.h"
+#include "files/ConfigReader.h"
 #include "registers/RegisterFile.h"
 #include "registers/RegisterMap.h"
 
@@ -11,9 +12,6 @@
 namespace Tavrik::Files {
 
 namespace {
-
-// A configuration is about 1.5 KB; anything far larger is not one and is not read into memory.
-constexpr qint64 MaximumFileSize = 1 << 20;
 
 template<size_t N>
 void readTexts(std::array<QString, N>& target, const std::array<Controls::TextField*, N>& fields)
@@ -103,38 +101,32 @@ void ConfigFile::mOpen_Click()
 
 bool ConfigFile::openConfigFile(const QString& path)
 {
-    // A pipe or a device would block the reading, or never end it.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
+    using Problem = ConfigRead::Problem;
+    const ConfigRead read = readConfigFile(path);
+    switch (read.problem) {
+    case Problem::None:
+        break;
+    case Problem::NotRegularFile:
         showError(QStringLiteral("%1 is not a register configuration:\nit is not a regular file.").arg(path));
         return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showError(QStringLiteral("%1 cannot be opened:\n%2").arg(path, file.errorString()));
+    case Problem::CannotOpen:
+        showError(QStringLiteral("%1 cannot be opened:\n%2").arg(path, read.fileError));
         return false;
-    }
-    const QByteArray bytes = file.read(MaximumFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        showError(QStringLiteral("%1 cannot be read:\n%2").arg(path, file.errorString()));
+    case Problem::CannotRead:
+        showError(QStringLiteral("%1 cannot be read:\n%2").arg(path, read.fileError));
         return false;
-    }
-    file.close();
-    if (bytes.size() > MaximumFileSize) {
+    case Problem::TooLarge:
         showError(QStringLiteral("%1 is not a register configuration:\nit is far larger than one.").arg(path));
         return false;
-    }
-
-    const ConfigParse parsed = parseConfig(bytes);
-    if (!parsed.data) {
+    case Problem::Malformed:
         showError(QStringLiteral("%1 is not a register configuration:\nline %2: %3")
                       .arg(path)
-                      .arg(parsed.error.line)
-                      .arg(parsed.error.reason));
+                      .arg(read.parseError.line)
+                      .arg(read.parseError.reason));
         return false;
     }
     m_mainWindow.setCaption(m_identity.Label_Name + QStringLiteral("[ ") + path + QStringLiteral(" ]"));
-    apply(*parsed.data);
+    apply(*read.data);
     m_registers.F_ConfigChanged = false;
     m_map.tabStrip().setCurrent(0);
     m_map.registerList(0).clickLine(0x01);

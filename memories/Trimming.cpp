@@ -4,6 +4,7 @@
 #include "app/Prompts.h"
 #include "controls/Button.h"
 #include "link/HexText.h"
+#include "memories/Efuse.h"
 #include "registers/RegisterAddresses.h"
 
 #include <numeric>
@@ -12,7 +13,8 @@ namespace Tavrik::Memories {
 
 namespace {
 
-constexpr int ControlPage = 9;
+// The EFUSE's control page of the ROMP register.
+constexpr int ControlPage = Efuse::ControlPage;
 // The EFUSE banks programmed one after the other, each given this long.
 constexpr int EfuseBanks = 5;
 constexpr double BankSeconds = 0.01;

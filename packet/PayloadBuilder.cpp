@@ -1,5 +1,6 @@
 #include "packet/PayloadBuilder.h"
 
+#include "fields/PageLayout.h"
 #include "fields/PageWriter.h"
 #include "link/HexText.h"
 #include "link/StrobeCommands.h"
@@ -17,9 +18,17 @@ using Controls::indexedName;
 constexpr int FifoWriteReset = 6;
 constexpr int MaxPayload = 64;
 constexpr int BlockBytes = 16;
-// CodePageBank entries of the Code I and Code II bytes.
-constexpr int CodeIEntry = 0;
-constexpr int CodeIIEntry = 13;
+// The entries of the code-page bank that hold the Code I and Code II bytes (page 0 of each).
+int codeIEntry()
+{
+    return Fields::PageLayout::codeEntry(Registers::CodeIRegister, 0);
+}
+
+int codeIIEntry()
+{
+    return Fields::PageLayout::codeEntry(Registers::CodeIIRegister, 0);
+}
+
 
 const char* const DefaultId[8] = {"E7", "45", "33", "C7", "8C", "C5", "75", "34"}; // Text_ID(0)..(7)
 const char* const DefaultAck[4] = {"12", "34", "56", "78"};
@@ -240,7 +249,7 @@ void PayloadBuilder::Combo_PacketID_Click()
     // The new Code I byte goes to its page, which is selected first: a bare write of 0x20 would land
     // on whatever page the chip has selected.
     if (initCompleted())
-        m_pageWriter.Cmd_DSSS_W(CodeIEntry);
+        m_pageWriter.Cmd_DSSS_W(codeIEntry());
 }
 
 void PayloadBuilder::Combo_CRCFiltering_Click()
@@ -252,8 +261,8 @@ void PayloadBuilder::Combo_CRCFiltering_Click()
     m_codeIICrc.setValue(choice);
     // Both bytes through the page writer, each after its page selection.
     if (initCompleted()) {
-        m_pageWriter.Cmd_DSSS_W(CodeIEntry);
-        m_pageWriter.Cmd_DSSS_W(CodeIIEntry);
+        m_pageWriter.Cmd_DSSS_W(codeIEntry());
+        m_pageWriter.Cmd_DSSS_W(codeIIEntry());
     }
 }
 

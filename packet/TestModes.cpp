@@ -5,6 +5,8 @@
 #include "controls/ComboBox.h"
 #include "controls/OptionButton.h"
 #include "controls/TextField.h"
+#include "fields/PageLayout.h"
+#include "registers/RegisterAddresses.h"
 
 namespace Tavrik::Packet {
 
@@ -17,9 +19,17 @@ const QString TrxSelect = QStringLiteral("Combo_TRXSelect");
 // Functions of the GPIO1 and GPIO2 pins.
 constexpr int ArcwtrFunction = 0;
 constexpr int TrxdFunction = 7;
-// The entries of CodePageBank that hold the Code I and Code II bytes (page 0 of 0x20 and 0x21).
-constexpr int CodeIEntry = 0;
-constexpr int CodeIIEntry = 13;
+// The entries of the code-page bank that hold the Code I and Code II bytes (page 0 of each).
+int codeIEntry()
+{
+    return Fields::PageLayout::codeEntry(Registers::CodeIRegister, 0);
+}
+
+int codeIIEntry()
+{
+    return Fields::PageLayout::codeEntry(Registers::CodeIIRegister, 0);
+}
+
 constexpr int StandbyStrobe = 2;
 constexpr int PllStrobe = 3;
 
@@ -29,7 +39,8 @@ TestModes::TestModes(Controls::ControlSet& controls, PacketState& state, Registe
                      Link::StrobeCommands& strobes, Link::BoardCommands& commands, Fields::PageWriter& pageWriter,
                      App::Timers& timers)
     : m_controls(controls), m_state(state), m_registers(registers), m_strobes(strobes), m_commands(commands),
-      m_pageWriter(pageWriter), m_timers(timers)
+      m_pageWriter(pageWriter), m_timers(timers),
+      m_fifoMode(controls.get<Controls::OptionButton>(indexedName(OptionArray, FifoMode)))
 {
     for (int i = 0; i <= FifoMode; ++i)
         m_controls.get<Controls::OptionButton>(indexedName(OptionArray, i)).onClick([this, i] {
@@ -54,7 +65,7 @@ void TestModes::setCombo(const QString& name, int index)
 
 bool TestModes::fifoModeSelected() const
 {
-    return m_controls.get<Controls::OptionButton>(indexedName(OptionArray, FifoMode)).isSelected();
+    return m_fifoMode.isSelected();
 }
 
 void TestModes::selectStartTestMode()
@@ -127,8 +138,8 @@ void TestModes::Option_TestMode_Click(int index)
         m_commands.WriteControlRegister(address, m_registers.Value[size_t(address)]);
     // Code I and Code II live on page 0 of 0x20 and 0x21: the page is selected before each byte, so
     // the bytes never land on whatever page the chip had selected.
-    m_pageWriter.Cmd_DSSS_W(CodeIEntry);
-    m_pageWriter.Cmd_DSSS_W(CodeIIEntry);
+    m_pageWriter.Cmd_DSSS_W(codeIEntry());
+    m_pageWriter.Cmd_DSSS_W(codeIIEntry());
 }
 
 void TestModes::Combo_TRXSelect_Click()

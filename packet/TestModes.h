@@ -3,6 +3,7 @@
 // the link, FIFO and GPIO fields of the image and, on an initialised radio, write them to the chip.
 #include "app/Timers.h"
 #include "controls/ControlSet.h"
+#include "controls/OptionButton.h"
 #include "fields/PageWriter.h"
 #include "link/BoardCommands.h"
 #include "link/StrobeCommands.h"
@@ -50,6 +51,8 @@ private:
     Link::BoardCommands& m_commands;
     Fields::PageWriter& m_pageWriter;
     App::Timers& m_timers;
+    // Asked on every received packet and every receive tick.
+    const Controls::OptionButton& m_fifoMode;
 };
 
 } // namespace Tavrik::Packet

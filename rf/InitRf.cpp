@@ -107,14 +107,19 @@ void InitRf::Cmd_InitRF_Click()
     m_parts.shell.focusWindow(m_mainWindow.name());
 }
 
+void forgetInitialisation(Controls::ControlSet& controls, App::Timers& timers, Link::RadioStatus& radio)
+{
+    radio.F_InitCompleted = false;
+    timers.Timer1_Off();
+    timers.Timer3_Off();
+    for (const char* name : StateButtons)
+        controls.get<Controls::Button>(QString::fromLatin1(name)).setFaceColor(Controls::NormalFace);
+}
+
 void InitRf::beginNewerBoard()
 {
     m_parts.reporting.Display_Status(QStringLiteral("initial RF chip..."));
-    m_parts.radio.F_InitCompleted = false;
-    m_parts.timers.Timer1_Off();
-    m_parts.timers.Timer3_Off();
-    for (const char* name : StateButtons)
-        m_parts.controls.get<Controls::Button>(QString::fromLatin1(name)).setFaceColor(Controls::NormalFace);
+    forgetInitialisation(m_parts.controls, m_parts.timers, m_parts.radio);
     m_parts.shell.pumpEvents();
 }
 

@@ -39,6 +39,10 @@ class PageWriter;
 
 namespace Tavrik::Rf {
 
+// The radio is no longer known to be initialised: the flag cleared, the receive and TX timers off,
+// and the quick configuration page's Init RF and radio-state buttons back to their normal face.
+void forgetInitialisation(Controls::ControlSet& controls, App::Timers& timers, Link::RadioStatus& radio);
+
 class InitRf
 {
 public:

@@ -8,6 +8,7 @@
 #include "controls/Label.h"
 #include "controls/TextField.h"
 #include "fields/NumberText.h"
+#include "rf/InitRf.h"
 #include "link/RadioStatus.h"
 #include "registers/RegisterAddresses.h"
 #include "registers/WriteDispatcher.h"
@@ -95,7 +96,7 @@ void QuickConfiguration::dataRateChosen()
 {
     if (m_parts.radio.F_InitCompleted) {
         m_parts.shell.messageBox(ChangedText, ChangedTitle, App::MessageButtons::Ok, App::MessageIcon::Information);
-        forgetInitialisation();
+        forgetInitialisation(m_parts.controls, m_parts.timers, m_parts.radio);
     }
     if (const RateRow* row = rateRow(m_dataRate.index())) {
         m_parts.defaultSets.load(row->rate);
@@ -107,15 +108,6 @@ void QuickConfiguration::dataRateChosen()
     m_parts.packetTest.runApplyTestMode(m_parts.packetTest.currentTestMode());
     m_parts.packetTest.runReapplyPacketFormat();
     channelChanged();
-}
-
-void QuickConfiguration::forgetInitialisation()
-{
-    m_parts.radio.F_InitCompleted = false;
-    m_parts.timers.Timer1_Off();
-    m_parts.timers.Timer3_Off();
-    for (const char* name : {"Cmd_InitRF(1)", "Cmd_StbyButton", "Cmd_PLLButton", "Cmd_Txbutton", "Cmd_RxButton"})
-        m_parts.controls.get<Controls::Button>(QString::fromLatin1(name)).setFaceColor(Controls::NormalFace);
 }
 
 void QuickConfiguration::channelChanged()

@@ -70,8 +70,6 @@ public:
     void UpdateQuickConfigStatus();
 
 private:
-    void forgetInitialisation();
-
     Parts m_parts;
     Controls::ComboBox& m_crystal;
     Controls::ComboBox& m_dataRate;

@@ -188,9 +188,6 @@ void Tool::startUp(const QString& programPath)
 
     for (int address = 0; address <= 50; ++address)
         m_registers->Value[size_t(address)] = 0;
-    for (int i = 0; i < 4; ++i)
-        m_controls.get<Controls::TextField>(Controls::indexedName(QStringLiteral("Text_IDcode"), i))
-            .setText(QStringLiteral("00"));
     m_reporting.activityLog().setText(QStringLiteral(" "));
     if (m_payload)
         m_payload->fillPayloadTables();

@@ -1,10 +1,10 @@
 #include "ui/RecordScriptAction.h"
 
 #include "app/ActionRecorder.h"
+#include "files/AtomicWrite.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QSignalBlocker>
 
 namespace Tavrik::Ui {
@@ -64,12 +64,11 @@ bool RecordScriptAction::stop()
         setChecked(false);
         setText(StartText);
     }
-    QSaveFile file(m_path);
-    const QByteArray text = m_recorder.script().toUtf8();
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+    const auto failed = Files::writeFileAtomically(m_path, m_recorder.script().toUtf8());
+    if (!failed)
         return true;
     QMessageBox::critical(m_parent, StartText,
-                          QStringLiteral("The script could not be written to %1: %2").arg(m_path, file.errorString()));
+                          QStringLiteral("The script could not be written to %1: %2").arg(m_path, *failed));
     return false;
 }
 

@@ -19,7 +19,6 @@ public:
     // Starts recording into path (no dialog), or stops and writes the file; false when writing failed.
     void startInto(const QString& path);
     bool stop();
-    const QString& path() const { return m_path; }
 
 private:
     void toggledByUser(bool on);

@@ -2,6 +2,7 @@
 
 #include "tool/Tool.h"
 #include "fields/FieldEditor.h"
+#include "registers/RegisterAddresses.h"
 #include "ui/CodePageContent.h"
 #include "ui/ControlFrame.h"
 #include "ui/MemoryFrames.h"
@@ -95,45 +96,31 @@ void fillFieldPages(RegisterPageStrip& pages, Tavrik::Tool& tool, int address)
     }
 }
 
-// The frame "FIFO DATA" of register 0x05, which moves raw data to and from the FIFO.
-void fillFifoDataFrame(ControlFrame& frame)
+// Register 0x05: the frame "FIFO DATA", which moves raw data to and from the FIFO.
+void fillFifoDataPage(RegisterPageStrip& pages, int address)
 {
-    frame.addCells({{QStringLiteral("Cmd_FileLoadIn"), 0, 0},
-                    {QStringLiteral("Cmd_WritetoFIFO"), 0, 1},
-                    {QStringLiteral("Cmd_ReadFromFIFO"), 0, 2}});
-    frame.grid()->setColumnStretch(3, 1);
-}
-
-// Pages whose frames hold the FIFO data and the multi-byte blocks rather than bit fields.
-void fillBlockPages(RegisterPageStrip& pages, int address)
-{
-    const struct
-    {
-        int reg;
-        const char* caption;
-    } frames[] = {{0x05, "FIFO DATA"}};
-    for (const auto& frame : frames) {
-        if (frame.reg != address)
-            continue;
-        ControlFrame* box = pages.addFrame(frame.reg, QString::fromLatin1(frame.caption));
-        if (frame.reg == 0x05)
-            fillFifoDataFrame(*box);
-    }
+    if (address != Registers::FifoDataRegister)
+        return;
+    ControlFrame* frame = pages.addFrame(address, QStringLiteral("FIFO DATA"));
+    frame->addCells({{QStringLiteral("Cmd_FileLoadIn"), 0, 0},
+                     {QStringLiteral("Cmd_WritetoFIFO"), 0, 1},
+                     {QStringLiteral("Cmd_ReadFromFIFO"), 0, 2}});
+    frame->grid()->setColumnStretch(3, 1);
 }
 
 // The frames of one register page, in the order they stack.
 void fillRegisterPage(RegisterPageStrip& pages, Tavrik::Tool& tool, int address)
 {
     fillResetPage(pages, tool, address);
-    fillBlockPages(pages, address);
+    fillFifoDataPage(pages, address);
     fillFieldPages(pages, tool, address);
     fillMemoryFrames(pages, tool, address);
     fillDataRatePage(pages, address);
     fillPagedRegisterPage(pages, tool, address);
 }
 
-} // namespace
-
+// The width the texts and fields of a register page's frames need, as the font measures them, without
+// building the page.
 int estimatedPageWidth(Tavrik::Tool& tool, int address, const QFontMetrics& metrics)
 {
     using Fields::FieldCatalogue;
@@ -164,6 +151,8 @@ int estimatedPageWidth(Tavrik::Tool& tool, int address, const QFontMetrics& metr
     }
     return int(width) * metrics.averageCharWidth();
 }
+
+} // namespace
 
 void fillRegisterPages(RegisterPageStrip& pages, Tavrik::Tool& tool)
 {

@@ -57,10 +57,4 @@ void RegisterPageStrip::buildPage(int address)
         m_lazy->build(address);
 }
 
-void RegisterPageStrip::buildAllPages()
-{
-    if (m_lazy)
-        m_lazy->buildAll();
-}
-
 } // namespace Tavrik::Ui

@@ -36,7 +36,6 @@ public:
     void setPageBuilder(std::function<void(int address)> build);
     bool isPageBuilt(int address) const;
     void buildPage(int address);
-    void buildAllPages();
 
 private:
     Tavrik::Tool& m_tool;

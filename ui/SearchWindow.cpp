@@ -16,6 +16,9 @@ namespace {
 
 constexpr int FlashMs = 1500;
 const char* const FlashStyle = "background-color: #FFD54F;";
+// Properties of a flashed widget: its style sheet before the flash, and how many flashes it had.
+const char* const UnflashedStyle = "tavrikUnflashedStyle";
+const char* const FlashCount = "tavrikFlashCount";
 
 } // namespace
 
@@ -86,15 +89,24 @@ void SearchWindow::flash(QWidget* widget)
 {
     if (!widget)
         return;
-    QPointer<QWidget> target(widget);
-    const QString style = widget->styleSheet();
+    // The widget's own style is kept once: a second choice within the flash must not take the
+    // flash colour for it.
+    if (!widget->property(UnflashedStyle).isValid())
+        widget->setProperty(UnflashedStyle, widget->styleSheet());
+    const QString style = widget->property(UnflashedStyle).toString();
     widget->setStyleSheet(style + QLatin1String(FlashStyle));
     widget->setFocus(Qt::OtherFocusReason);
     if (widget->window())
         widget->window()->raise();
-    QTimer::singleShot(FlashMs, widget, [target, style] {
-        if (target)
-            target->setStyleSheet(style);
+    // Only the widget's latest flash ends it.
+    const int flash = widget->property(FlashCount).toInt() + 1;
+    widget->setProperty(FlashCount, flash);
+    QPointer<QWidget> target(widget);
+    QTimer::singleShot(FlashMs, widget, [target, style, flash] {
+        if (!target || target->property(FlashCount).toInt() != flash)
+            return;
+        target->setStyleSheet(style);
+        target->setProperty(UnflashedStyle, QVariant());
     });
 }
 

@@ -100,7 +100,6 @@ void UpdateCoalescer::flushNow()
     for (const Pending& pending : due)
         if (pending.owner)
             pending.flush();
-    ++m_flushes;
     m_sinceFlush.restart();
     schedule();
 }

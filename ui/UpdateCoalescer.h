@@ -31,8 +31,6 @@ public:
     // apart; once it is false, the next event-loop turn flushes.
     void setHoldWhile(std::function<bool()> hold) { m_hold = std::move(hold); }
     bool hasPending() const { return !m_pending.empty(); }
-    // How many flushes ran (tests).
-    int flushCount() const { return m_flushes; }
 
 protected:
     // While updates wait, a key press or mouse press first brings the widgets up to date, so the
@@ -54,7 +52,6 @@ private:
     QTimer m_timer;
     QElapsedTimer m_sinceFlush;
     std::function<bool()> m_hold;
-    int m_flushes = 0;
     bool m_filtering = false;
 };
 
