@@ -4,7 +4,10 @@
 #include "cli/CommandLine.h"
 #include "support/QtPrinters.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace Tavrik;
 using Cli::Invocation;
@@ -127,4 +130,18 @@ TEST(CommandLine, TheProgramKeepsItsMessagesAndExitCodes)
     const Tavrik::Testing::CliResult missing = Testing::runCli({"export-c", "/nonexistent/a.cfg", "a.h"});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_TRUE(missing.err.startsWith("tavrik-cli: cannot read /nonexistent/a.cfg: ")) << missing.err.toStdString();
+}
+
+TEST(CommandLine, AConfigurationThatIsNoRegularFileIsRefusedWithoutBlocking)
+{
+    // A named pipe nobody writes to would block the reading for ever.
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("a.cfg");
+    ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    for (const QStringList& arguments : {QStringList{"export-c", pipe, dir.filePath("a.h")},
+                                         QStringList{"--port", "/dev/null", "diff", "--cfg", pipe}}) {
+        const Testing::CliResult result = Testing::runCli(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_EQ(result.err, "tavrik-cli: cannot read " + pipe + ": not a regular file\n") << arguments.join(' ').toStdString();
+    }
 }

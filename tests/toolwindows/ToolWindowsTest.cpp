@@ -137,6 +137,20 @@ TEST(SearchWindow, AChoiceShowsThePageAndFlashesTheField)
     EXPECT_EQ(search.results()->count(), 0);
 }
 
+TEST(SearchWindow, QuickChoicesOfOneFieldEndWithItsOwnLook)
+{
+    QWidget field;
+    field.setStyleSheet("color: red;");
+    // A double click chooses twice: the second flash must not take the first one's colour for the
+    // field's own.
+    Ui::SearchWindow::flash(&field);
+    Ui::SearchWindow::flash(&field);
+    EXPECT_TRUE(field.styleSheet().contains("background-color"));
+    // Well past the flash of a moment (1.5 s): both have ended.
+    QTest::qWait(3000);
+    EXPECT_EQ(field.styleSheet(), QString("color: red;"));
+}
+
 TEST(RecordScriptAction, WritesTheUsersClicksInTheWindowsAsAScript)
 {
     Program program;
