@@ -1,7 +1,6 @@
 #include "files/ConfigReader.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "files/BoundedRead.h"
 
 namespace Tavrik::Files {
 
@@ -16,29 +15,27 @@ ConfigRead readConfigFile(const QString& path)
 {
     using Problem = ConfigRead::Problem;
     ConfigRead read;
-    // A pipe or a device would block the reading, or never end it.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
+    const BoundedRead start = readFileStart(path, MaximumFileSize);
+    switch (start.problem) {
+    case BoundedRead::Problem::None:
+        break;
+    case BoundedRead::Problem::NotRegularFile:
         read.problem = Problem::NotRegularFile;
         return read;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    case BoundedRead::Problem::CannotOpen:
         read.problem = Problem::CannotOpen;
-        read.fileError = file.errorString();
+        read.fileError = start.fileError;
         return read;
-    }
-    const QByteArray bytes = file.read(MaximumFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
+    case BoundedRead::Problem::CannotRead:
         read.problem = Problem::CannotRead;
-        read.fileError = file.errorString();
+        read.fileError = start.fileError;
         return read;
     }
-    if (bytes.size() > MaximumFileSize) {
+    if (start.bytes.size() > MaximumFileSize) {
         read.problem = Problem::TooLarge;
         return read;
     }
-    ConfigParse parsed = parseConfig(bytes);
+    ConfigParse parsed = parseConfig(start.bytes);
     if (!parsed.data) {
         read.problem = Problem::Malformed;
         read.parseError = parsed.error;

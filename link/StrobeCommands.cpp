@@ -113,9 +113,13 @@ void StrobeCommands::enterState(int strobe)
     m_radio.RadioState = standby ? QStringLiteral("STB") : QStringLiteral("PLL");
     m_reporting.Display_Status(standby ? QStringLiteral("StrobeCmd-Standby state") : QStringLiteral("StrobeCmd-PLL state"));
     App::DelaySeconds(0.001);
-    const Controls::Button* pressed = m_stateButtons.at(standby ? 0 : 1);
+    showStateButton(m_stateButtons.at(standby ? 0 : 1));
+}
+
+void StrobeCommands::showStateButton(const Controls::Button* green)
+{
     for (Controls::Button* button : m_stateButtons)
-        button->setFaceColor(button == pressed ? Controls::LightGreen : Controls::NormalFace);
+        button->setFaceColor(button == green ? Controls::LightGreen : Controls::NormalFace);
 }
 
 } // namespace Tavrik::Link

@@ -47,6 +47,9 @@ public:
     // Runs when the Standby or PLL button has stopped the polling timers (the packet test closes
     // a receive series there).
     void setPollingStopped(std::function<void()> listener) { m_pollingStopped = std::move(listener); }
+    // The radio-state buttons of the newer board (Standby, PLL, TX, RX): `green` lit, the others
+    // normal; nullptr leaves all normal.
+    void showStateButton(const Controls::Button* green);
 
 private:
     void enterState(int strobe);

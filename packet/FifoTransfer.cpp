@@ -2,13 +2,12 @@
 
 #include "app/Prompts.h"
 #include "controls/Button.h"
+#include "files/BoundedRead.h"
 #include "files/SharedFileDialog.h"
 #include "link/HexText.h"
+#include "packet/FifoBlocks.h"
 #include "packet/TxDataFile.h"
 #include "registers/RegisterAddresses.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -16,7 +15,6 @@ namespace Tavrik::Packet {
 
 namespace {
 
-constexpr int WriteBlock = 16;
 constexpr int ReadGroup = 8;
 // A TX data file is a few kilobytes; beyond this only a start holding every counted line is read.
 constexpr qint64 ReadLimit = 1 << 20;
@@ -53,22 +51,21 @@ void FifoTransfer::Cmd_FileLoadIn_Click()
 
 bool FifoTransfer::loadTxDataFile(const QString& path)
 {
-    // A pipe or a device would block the reading, or never end it.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
+    const Files::BoundedRead read = Files::readFileStart(path, ReadLimit);
+    switch (read.problem) {
+    case Files::BoundedRead::Problem::None:
+        break;
+    case Files::BoundedRead::Problem::NotRegularFile:
         showError(QStringLiteral("%1 is not a TX data file:\nit is not a regular file.").arg(path));
         return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showError(QStringLiteral("%1 cannot be opened:\n%2").arg(path, file.errorString()));
+    case Files::BoundedRead::Problem::CannotOpen:
+        showError(QStringLiteral("%1 cannot be opened:\n%2").arg(path, read.fileError));
+        return false;
+    case Files::BoundedRead::Problem::CannotRead:
+        showError(QStringLiteral("%1 cannot be read:\n%2").arg(path, read.fileError));
         return false;
     }
-    const QByteArray bytes = file.read(ReadLimit + 1);
-    if (file.error() != QFileDevice::NoError) {
-        showError(QStringLiteral("%1 cannot be read:\n%2").arg(path, file.errorString()));
-        return false;
-    }
+    const QByteArray& bytes = read.bytes;
     const bool truncated = bytes.size() > ReadLimit;
     const TxDataParse parsed = parseTxData(truncated ? QByteArrayView(bytes).first(ReadLimit) : QByteArrayView(bytes),
                                            truncated);
@@ -100,15 +97,8 @@ void FifoTransfer::Cmd_WritetoFIFO_Click()
                       .arg(m_state.TxData.size()));
         return;
     }
-    const int blocks = length / WriteBlock;
-    const int rest = length % WriteBlock;
-    for (int b = 0; b < blocks; ++b) {
-        std::copy_n(m_state.TxData.begin() + WriteBlock * b, WriteBlock, m_commands.ByteScratch.begin());
-        m_commands.WriteBytesRegister(Registers::FifoDataRegister, WriteBlock);
-    }
     // The rest frame goes out even when it carries no byte.
-    std::copy_n(m_state.TxData.begin() + WriteBlock * blocks, rest, m_commands.ByteScratch.begin());
-    m_commands.WriteBytesRegister(Registers::FifoDataRegister, rest);
+    writeFifoBlocks(m_commands, [this](int i) { return m_state.TxData[size_t(i)]; }, length, true);
     m_reporting.setStatus(QStringLiteral("Write Control Register Completed"));
     m_reporting.log(QStringLiteral(" > Write FIFO..."));
     m_reporting.log(QStringLiteral(" ... Ok"));

@@ -4,6 +4,7 @@
 #include "fields/PageWriter.h"
 #include "link/HexText.h"
 #include "link/StrobeCommands.h"
+#include "packet/FifoBlocks.h"
 #include "packet/PayloadTables.h"
 #include "registers/RegisterAddresses.h"
 
@@ -17,7 +18,6 @@ using Controls::indexedName;
 
 constexpr int FifoWriteReset = 6;
 constexpr int MaxPayload = 64;
-constexpr int BlockBytes = 16;
 // The entries of the code-page bank that hold the Code I and Code II bytes (page 0 of each).
 int codeIEntry()
 {
@@ -275,22 +275,6 @@ void PayloadBuilder::Update_IDCode()
     m_commands.WriteBytesRegister(Registers::IdDataRegister, int(m_idCode.size()));
 }
 
-void PayloadBuilder::writeBlocks(const std::function<quint8(int)>& byteAt, int length, bool alwaysSendRest)
-{
-    const int blocks = length / BlockBytes;
-    const int rest = length % BlockBytes;
-    for (int b = 0; b < blocks; ++b) {
-        for (int i = 0; i < BlockBytes; ++i)
-            m_commands.ByteScratch[size_t(i)] = byteAt(BlockBytes * b + i);
-        m_commands.WriteBytesRegister(Registers::FifoDataRegister, BlockBytes);
-    }
-    if (rest == 0 && !alwaysSendRest)
-        return;
-    for (int i = 0; i < rest; ++i)
-        m_commands.ByteScratch[size_t(i)] = byteAt(BlockBytes * blocks + i);
-    m_commands.WriteBytesRegister(Registers::FifoDataRegister, rest);
-}
-
 void PayloadBuilder::takeTypedBytes(int length)
 {
     auto& data = m_state.TxData;
@@ -327,12 +311,12 @@ void PayloadBuilder::Update_TxPayload()
     switch (m_payloadData.index()) {
     case Pn9: {
         const auto& table = m_state.Pn9Table;
-        writeBlocks([&table](int i) { return quint8(Link::AHex(table.value(i)) & 0xFF); }, length, false);
+        writeFifoBlocks(m_commands, [&table](int i) { return quint8(Link::AHex(table.value(i)) & 0xFF); }, length, false);
         break;
     }
     case FixHex: {
         const auto fill = quint8(Link::AHex(m_fillValue.text()) & 0xFF);
-        writeBlocks([fill](int) { return fill; }, length, false);
+        writeFifoBlocks(m_commands, [fill](int) { return fill; }, length, false);
         break;
     }
     case SequencePattern: {
@@ -340,13 +324,13 @@ void PayloadBuilder::Update_TxPayload()
         setBoxRepeated(byte, length);
         m_shell.pumpEvents();
         const auto value = quint8(Link::AHex(byte) & 0xFF);
-        writeBlocks([value](int) { return value; }, length, false);
+        writeFifoBlocks(m_commands, [value](int) { return value; }, length, false);
         break;
     }
     case CustomizedHex: {
         takeTypedBytes(length);
         const auto& data = m_state.TxData;
-        writeBlocks([&data](int i) { return data[size_t(i)]; }, length, true);
+        writeFifoBlocks(m_commands, [&data](int i) { return data[size_t(i)]; }, length, true);
         break;
     }
     default:

@@ -71,8 +71,6 @@ private:
     void setBoxRepeated(const QString& byte, int count);
     // TxData(0..L-1) from the typed bytes, and the box rewritten from them.
     void takeTypedBytes(int length);
-    // L bytes in blocks of 16 to register 0x05; the rest block goes out when it holds bytes, or always.
-    void writeBlocks(const std::function<quint8(int)>& byteAt, int length, bool alwaysSendRest);
 
     Registers::RegisterFile& m_registers;
     PacketState& m_state;

@@ -3,6 +3,7 @@
 #include "app/Delay.h"
 #include "app/Prompts.h"
 #include "link/HexText.h"
+#include "packet/FifoBlocks.h"
 #include "registers/RegisterAddresses.h"
 
 #include <algorithm>
@@ -26,7 +27,6 @@ constexpr int Pller = 0x04; // 0x00: back in the PLL state
 constexpr int Fms = 0x02;   // 0x01: FIFO mode
 constexpr int Vpoak = 0x40; // 0x3A: a valid packet is in the RX FIFO
 
-constexpr int FifoBlock = 16;
 constexpr int PollTicksPerRssi = 3;
 
 } // namespace
@@ -62,12 +62,6 @@ void TestLoop::prepareTimers()
     m_timers.Init_Timer3();
     m_envRssi.setCaption(QStringLiteral("0"));
     m_syncRssi.setCaption(QStringLiteral("0"));
-}
-
-void TestLoop::colourStates(const Controls::Button* green)
-{
-    for (Controls::Button* button : {&m_standby, &m_pll, &m_tx, &m_rx})
-        button->setFaceColor(button == green ? Controls::LightGreen : Controls::NormalFace);
 }
 
 bool TestLoop::fifoFormat() const
@@ -106,7 +100,7 @@ void TestLoop::Cmd_Txbutton_Click()
     m_timers.Timer1_Off();
     m_timers.Timer3_Off();
     endReceiveSeries();
-    colourStates(&m_tx);
+    m_strobes.showStateButton(&m_tx);
     m_shell.pumpEvents();
 
     m_hooks.loadTxPacket();
@@ -119,7 +113,7 @@ void TestLoop::Cmd_Txbutton_Click()
         App::DelaySeconds(0.01);
         m_commands.LastReadValue = 0;
         m_commands.ReadControlRegister(StatusRegister);
-        colourStates((m_commands.LastReadValue & Pller) != 0 ? &m_pll : &m_standby);
+        m_strobes.showStateButton((m_commands.LastReadValue & Pller) != 0 ? &m_pll : &m_standby);
     }
     m_commands.ReadControlRegister(StatusRegister);
     const int status = m_commands.LastReadValue;
@@ -146,7 +140,7 @@ void TestLoop::Cmd_RxButton_Click()
     if (!connectedAndInitialised())
         return;
     endReceiveSeries();
-    colourStates(&m_rx);
+    m_strobes.showStateButton(&m_rx);
     m_shell.pumpEvents();
     m_strobes.SendStrobe(m_strobes.radio().RadioState == QLatin1String("STB") ? StandbyStrobe : PllStrobe);
     m_hooks.updateIdCode();
@@ -155,7 +149,7 @@ void TestLoop::Cmd_RxButton_Click()
     m_strobes.SendStrobe(RxStrobe);
     m_strobes.setRadioState(QStringLiteral("RX"));
     m_reporting.Display_Status(QStringLiteral("StrobeCmd-RX state"));
-    colourStates(&m_rx);
+    m_strobes.showStateButton(&m_rx);
     if (fifoFormat()) {
         // A counted series on this side is the number of packets the other board sends.
         if (m_modes.fifoModeSelected())
@@ -190,7 +184,7 @@ void TestLoop::receivePoll()
         m_strobes.SendStrobe(RxStrobe);
         m_strobes.setRadioState(QStringLiteral("RX"));
     } else {
-        colourStates(&m_rx);
+        m_strobes.showStateButton(&m_rx);
         m_shell.pumpEvents();
         m_state.sts_RX = true;
     }
@@ -205,9 +199,9 @@ void TestLoop::showReceivedPacket()
     const bool valid = (m_commands.LastReadValue & Vpoak) != 0;
     m_series.packetReceived(valid);
     if (valid) {
-        for (int block = 0; block < int(m_state.RxData.size()) / FifoBlock; ++block) {
-            m_commands.ReadBytesRegister(Registers::FifoDataRegister, FifoBlock);
-            std::copy_n(m_commands.ByteScratch.begin(), FifoBlock, m_state.RxData.begin() + block * FifoBlock);
+        for (int block = 0; block < int(m_state.RxData.size()) / FifoBlockBytes; ++block) {
+            m_commands.ReadBytesRegister(Registers::FifoDataRegister, FifoBlockBytes);
+            std::copy_n(m_commands.ByteScratch.begin(), FifoBlockBytes, m_state.RxData.begin() + block * FifoBlockBytes);
         }
         int shown = 0;
         if (m_modes.fifoModeSelected()) {

@@ -63,7 +63,6 @@ private:
     bool connectedAndInitialised();
     void showReceivedPacket();
     void countPollTick();
-    void colourStates(const Controls::Button* green);
     bool fifoFormat() const;
     int loopCount() const;
     void showRssi(Controls::Label& label, RssiKind kind);
