@@ -4,19 +4,14 @@
 #include "HeadlessTool.h"
 
 #include "app/Delay.h"
-#include "app/ScriptedShell.h"
 #include "controls/Button.h"
 #include "link/StrobeCommands.h"
-#include "programs/Variants.h"
 #include "rf/InitRf.h"
-#include "support/SimProcess.h"
-#include "tool/Tool.h"
+#include "trace/FrameTrace.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <cstdio>
-#include <ctime>
 
 using namespace Tavrik;
 
@@ -35,8 +30,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no board found\n");
         return 1;
     }
-    int frames = 0;
-    tool.link().addFrameListener([&frames](const Link::FrameRecord&) { ++frames; });
+    const qint64 frames0 = tool.frameTrace().recorded();
     const qint64 bytes0 = tool.link().bytesSent() + tool.link().bytesReceived();
 
     // The waits as they went, to tell their own overshoot from the time of the exchanges.
@@ -54,6 +48,7 @@ int main(int argc, char** argv)
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     const double cpu = Bench::cpuSeconds() - cpu0;
 
+    const int frames = int(tool.frameTrace().recorded() - frames0);
     const qint64 bytes = tool.link().bytesSent() + tool.link().bytesReceived() - bytes0;
     const double wireSeconds = Bench::wireSeconds(bytes);
     const double yardstick = Rf::InitRf::TotalWaitSeconds + wireSeconds;

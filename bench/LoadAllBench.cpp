@@ -3,13 +3,7 @@
 #include "HeadlessTool.h"
 #include "LoadAllMeasure.h"
 
-#include "app/ScriptedShell.h"
 #include "controls/Button.h"
-#include "programs/Variants.h"
-#include "support/SimProcess.h"
-#include "tool/Tool.h"
-
-#include <QCoreApplication>
 
 #include <cstdio>
 

@@ -25,11 +25,7 @@ void TraceWriter::attach(Link::SerialLink& link)
     detach();
     m_link = &link;
     m_listenerId = link.addFrameListener([this](const Link::FrameRecord& exchange) {
-        const Trace::TraceEntry entry = Trace::entryOf(exchange);
-        QString lines;
-        for (int row = 0; row < Trace::RowsPerEntry; ++row)
-            lines += Trace::rowLine(entry, row) + QLatin1Char('\n');
-        write(lines);
+        write(Trace::entryLines(Trace::entryOf(exchange)));
     });
 }
 

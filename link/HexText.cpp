@@ -64,6 +64,14 @@ QString hexDigits(qint64 value, int digits)
     return QString::number(quint64(value), 16).toUpper().rightJustified(digits, QLatin1Char('0'));
 }
 
+QString byteList(std::span<const quint8> bytes)
+{
+    QString line;
+    for (const quint8 byte : bytes)
+        line += QStringLiteral("0x") + hexDigits(byte, 2) + QStringLiteral(", ");
+    return line;
+}
+
 int hexKeyFilter(int key, bool allowSpace)
 {
     if (key == 8 || (key >= '0' && key <= '9') || (key >= 'A' && key <= 'F'))

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <span>
+
 namespace Tavrik::Link {
 
 // A nibble 0..15 as its upper-case hex digit.
@@ -17,6 +19,8 @@ QString dec2bin(qint64 value);
 QString binaryText(qint64 value, int width);
 // Upper-case hex digits of value, zero-padded to digits characters.
 QString hexDigits(qint64 value, int digits);
+// Bytes as the logs list them: "0xA0, 0x0F, " (every byte followed by ", ").
+QString byteList(std::span<const quint8> bytes);
 // The key filter of the hex entry boxes: returns the key to apply or 0 to drop it.
 int hexKeyFilter(int key, bool allowSpace = false);
 

@@ -15,15 +15,6 @@ using Registers::KeyDataRegister;
 const QString WriteDone = QStringLiteral("Write Control Register Completed");
 const QString WriteFail = QStringLiteral("Write Control Register Fail...");
 
-// Elements first, first + step, ... of an array, count of them, named "<label> byte <index>".
-void addFields(std::vector<ByteField>& fields, Controls::ControlSet& controls, const char* array, const char* label,
-               int first, int step, int count)
-{
-    for (int i = 0, index = first; i < count; ++i, index += step)
-        fields.push_back({&controls.get<Controls::TextField>(Controls::indexedName(QLatin1String(array), index)),
-                          QStringLiteral("%1 byte %2").arg(QLatin1String(label)).arg(index)});
-}
-
 void filterHexKeys(const std::vector<ByteField>& fields)
 {
     for (const ByteField& byteField : fields)
@@ -36,10 +27,10 @@ BlockRegisters::BlockRegisters(BlockTransfer& transfer, const Link::Connection& 
                                App::Reporting& reporting, App::Shell& shell, Controls::ControlSet& controls)
     : m_transfer(transfer), m_connection(connection), m_reporting(reporting), m_shell(shell)
 {
-    addFields(m_id, controls, "Text_IDcode", "ID Data", 7, -1, 8);
-    addFields(m_key, controls, "Text_KeyData", "Key Data", 15, -1, 16);
-    addFields(m_fcb, controls, "Text_FCB", "FCB", 3, -1, 4);
-    addFields(m_fcb, controls, "Text_AddressID", "Address ID", 0, 1, 16);
+    addByteFields(m_id, controls, "Text_IDcode", "ID Data", 7, -1, 8);
+    addByteFields(m_key, controls, "Text_KeyData", "Key Data", 15, -1, 16);
+    addByteFields(m_fcb, controls, "Text_FCB", "FCB", 3, -1, 4);
+    addByteFields(m_fcb, controls, "Text_AddressID", "Address ID", 0, 1, 16);
     // The key data have no key filter.
     filterHexKeys(m_id);
     filterHexKeys(m_fcb);

@@ -25,12 +25,12 @@ BlockTransfer::BlockTransfer(Link::BoardCommands& commands, App::Reporting& repo
 {
 }
 
-QString BlockTransfer::byteLine(std::span<const quint8> bytes)
+void addByteFields(std::vector<ByteField>& fields, Controls::ControlSet& controls, const char* array,
+                   const char* label, int first, int step, int count)
 {
-    QString line;
-    for (const quint8 byte : bytes)
-        line += QStringLiteral("0x") + Link::hexDigits(byte, 2) + QStringLiteral(", ");
-    return line;
+    for (int i = 0, index = first; i < count; ++i, index += step)
+        fields.push_back({&controls.get<Controls::TextField>(Controls::indexedName(QLatin1String(array), index)),
+                          QStringLiteral("%1 byte %2").arg(QLatin1String(label)).arg(index)});
 }
 
 std::optional<quint8> BlockTransfer::hexByte(const QString& text)
@@ -52,7 +52,7 @@ bool BlockTransfer::read(const BlockRead& block)
     m_reporting.setStatus(block.doneText);
     m_reporting.log(block.title);
     m_reporting.log(QString());
-    m_reporting.log(byteLine(bytes));
+    m_reporting.log(Link::byteList(bytes));
     m_reporting.log(Ok);
     return true;
 }

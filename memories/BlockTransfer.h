@@ -5,6 +5,7 @@
 #include "app/ProgramIdentity.h"
 #include "app/Reporting.h"
 #include "app/Shell.h"
+#include "controls/ControlSet.h"
 #include "controls/TextField.h"
 #include "link/BoardCommands.h"
 
@@ -20,6 +21,10 @@ struct ByteField
     Controls::TextField* field;
     QString label;
 };
+
+// Elements first, first + step, ... of a text-field array, count of them, labelled "<label> byte <index>".
+void addByteFields(std::vector<ByteField>& fields, Controls::ControlSet& controls, const char* array,
+                   const char* label, int first, int step, int count);
 
 // What a block read shows: the status texts, the log's title line and the byte order of its line.
 struct BlockRead
@@ -47,8 +52,6 @@ public:
     BlockTransfer(Link::BoardCommands& commands, App::Reporting& reporting, App::Shell& shell,
                   const App::ProgramIdentity& identity);
 
-    // "0x01, 0x2C, ": every byte as two upper-case hex digits, each followed by ", ".
-    static QString byteLine(std::span<const quint8> bytes);
     // The byte of one or two hex digits (either case); nothing for any other text.
     static std::optional<quint8> hexByte(const QString& text);
 

@@ -11,9 +11,7 @@ Efuse::Efuse(BlockTransfer& transfer, const Link::Connection& connection, App::R
     : m_transfer(transfer), m_connection(connection), m_reporting(reporting), m_shell(shell), m_pages(pages),
       m_switch(controls.get<Controls::CheckBox>(QStringLiteral("Check_ROMP9(7)")))
 {
-    for (int i = 0; i < EfuseBytes; ++i)
-        m_bytes.push_back({&controls.get<Controls::TextField>(Controls::indexedName(QStringLiteral("Text_EFUSE"), i)),
-                           QStringLiteral("EFUSE byte %1").arg(i)});
+    addByteFields(m_bytes, controls, "Text_EFUSE", "EFUSE", 0, 1, EfuseBytes);
     for (int index = 0; index < 2; ++index)
         controls.get<Controls::Button>(Controls::indexedName(QStringLiteral("Cmd_EfuseWR"), index))
             .onClick([this, index] { Cmd_EfuseWR_Click(index); });

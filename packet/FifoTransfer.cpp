@@ -106,10 +106,8 @@ void FifoTransfer::Cmd_WritetoFIFO_Click()
 
 void FifoTransfer::logGroup(int offset, int count)
 {
-    QString line = QString::number(offset) + QStringLiteral(": ");
-    for (int i = 0; i < count; ++i)
-        line += QStringLiteral("0x") + Link::hexDigits(m_commands.ByteScratch[size_t(i)], 2) + QStringLiteral(", ");
-    m_reporting.log(line);
+    m_reporting.log(QString::number(offset) + QStringLiteral(": ")
+                    + Link::byteList(std::span(m_commands.ByteScratch).first(size_t(count))));
 }
 
 void FifoTransfer::Cmd_ReadFromFIFO_Click()

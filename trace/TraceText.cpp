@@ -129,34 +129,46 @@ QString cellText(const TraceEntry& entry, int row, Column column)
     return {};
 }
 
-QString rowLine(const TraceEntry& entry, int row)
+namespace {
+
+// The texts of every column joined by tabs.
+template<class Cell>
+QString joinColumns(Cell cell)
 {
     QString line;
     for (int column = 0; column < ColumnCount; ++column) {
         if (column > 0)
             line += QLatin1Char('\t');
-        line += cellText(entry, row, Column(column));
+        line += cell(Column(column));
     }
     return line;
 }
 
+} // namespace
+
+QString rowLine(const TraceEntry& entry, int row)
+{
+    return joinColumns([&](Column column) { return cellText(entry, row, column); });
+}
+
 QString headerLine()
 {
-    QString line;
-    for (int column = 0; column < ColumnCount; ++column) {
-        if (column > 0)
-            line += QLatin1Char('\t');
-        line += columnTitle(Column(column));
-    }
-    return line;
+    return joinColumns(columnTitle);
+}
+
+QString entryLines(const TraceEntry& entry)
+{
+    QString lines;
+    for (int row = 0; row < RowsPerEntry; ++row)
+        lines += rowLine(entry, row) + QLatin1Char('\n');
+    return lines;
 }
 
 QString traceText(const FrameTrace& trace)
 {
     QString text = headerLine() + QLatin1Char('\n');
     for (int i = 0; i < trace.size(); ++i)
-        for (int row = 0; row < RowsPerEntry; ++row)
-            text += rowLine(trace.at(i), row) + QLatin1Char('\n');
+        text += entryLines(trace.at(i));
     return text;
 }
 

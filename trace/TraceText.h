@@ -33,6 +33,8 @@ QString cellText(const TraceEntry& entry, int row, Column column);
 QString rowLine(const TraceEntry& entry, int row);
 // The column titles joined by tabs.
 QString headerLine();
+// Both rows of one exchange, each ended by "\n".
+QString entryLines(const TraceEntry& entry);
 // The header and every row of the trace, each line ended by "\n".
 QString traceText(const FrameTrace& trace);
 

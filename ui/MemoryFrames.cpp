@@ -16,10 +16,14 @@ namespace {
 using Controls::indexedName;
 
 // A byte box as wide as its digits: two hex digits, or three decimal ones.
+void fitByteBox(QWidget* box, int digits)
+{
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('W'))) + 12);
+}
+
 void placeByte(ControlFrame* frame, const QString& name, int row, int column, int digits)
 {
-    QWidget* box = frame->add(name, row, column);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('W'))) + 12);
+    fitByteBox(frame->add(name, row, column), digits);
 }
 
 // One row of byte boxes of an array: elements first, first + step, ... from column 0.
@@ -79,7 +83,7 @@ void fillEfuse(RegisterPageStrip& pages)
     const Controls::ControlSet& controls = frame->controls();
     for (int i = 0; i < 8; ++i) {
         QWidget* box = createControlWidget(controls, indexedName(QStringLiteral("Text_EFUSE"), i), efuse);
-        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 12);
+        fitByteBox(box, 2);
         grid->addWidget(box, 1, i);
     }
     for (int button = 0; button < 2; ++button)
