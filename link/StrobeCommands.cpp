@@ -109,7 +109,7 @@ void StrobeCommands::enterState(int strobe)
     if (m_pollingStopped)
         m_pollingStopped();
     SendStrobe(strobe);
-    const bool standby = strobe == 2;
+    const bool standby = strobe == StandbyStrobe;
     m_radio.RadioState = standby ? QStringLiteral("STB") : QStringLiteral("PLL");
     m_reporting.Display_Status(standby ? QStringLiteral("StrobeCmd-Standby state") : QStringLiteral("StrobeCmd-PLL state"));
     App::DelaySeconds(0.001);

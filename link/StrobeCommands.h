@@ -19,6 +19,14 @@ class StrobeCommands
 {
 public:
     static constexpr int StrobeButtons = 8;
+    // The strobes by their button Cmd_Strobe(n).
+    static constexpr int IdleStrobe = 1;
+    static constexpr int StandbyStrobe = 2;
+    static constexpr int PllStrobe = 3;
+    static constexpr int RxStrobe = 4;
+    static constexpr int TxStrobe = 5;
+    static constexpr int FifoWriteReset = 6;
+    static constexpr int FifoReadReset = 7;
     static constexpr int DeepSleepTri = 8;
     static constexpr int DeepSleepHigh = 11;
 
@@ -32,8 +40,8 @@ public:
     void Cmd_Reset_Click();
     void Cmd_DSleep_Click();
     void Command_DSleepText_Click();
-    void Cmd_StbyButton_Click() { enterState(2); }
-    void Cmd_PLLButton_Click() { enterState(3); }
+    void Cmd_StbyButton_Click() { enterState(StandbyStrobe); }
+    void Cmd_PLLButton_Click() { enterState(PllStrobe); }
 
     const RadioStatus& radio() const { return m_radio; }
     // Init RF and the data-rate choice set the flag and the state as well.

@@ -6,7 +6,8 @@ namespace Tavrik::Packet {
 
 namespace {
 
-constexpr int TxStrobe = 5;
+constexpr int TxStrobe = Link::StrobeCommands::TxStrobe;
+
 
 } // namespace
 

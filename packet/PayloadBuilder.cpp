@@ -14,9 +14,10 @@ namespace Tavrik::Packet {
 
 namespace {
 
+constexpr int FifoWriteReset = Link::StrobeCommands::FifoWriteReset;
+
 using Controls::indexedName;
 
-constexpr int FifoWriteReset = 6;
 constexpr int MaxPayload = 64;
 // The entries of the code-page bank that hold the Code I and Code II bytes (page 0 of each).
 int codeIEntry()

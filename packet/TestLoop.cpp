@@ -12,11 +12,12 @@ namespace Tavrik::Packet {
 
 namespace {
 
-constexpr int StandbyStrobe = 2;
-constexpr int PllStrobe = 3;
-constexpr int RxStrobe = 4;
-constexpr int TxStrobe = 5;
-constexpr int ReadPointerReset = 7;
+constexpr int StandbyStrobe = Link::StrobeCommands::StandbyStrobe;
+constexpr int PllStrobe = Link::StrobeCommands::PllStrobe;
+constexpr int RxStrobe = Link::StrobeCommands::RxStrobe;
+constexpr int TxStrobe = Link::StrobeCommands::TxStrobe;
+constexpr int ReadPointerReset = Link::StrobeCommands::FifoReadReset;
+
 
 constexpr int StatusRegister = 0x00;
 constexpr int ModeControlRegister = 0x01;

@@ -12,6 +12,9 @@ namespace Tavrik::Packet {
 
 namespace {
 
+constexpr int StandbyStrobe = Link::StrobeCommands::StandbyStrobe;
+constexpr int PllStrobe = Link::StrobeCommands::PllStrobe;
+
 using Controls::indexedName;
 
 const QString OptionArray = QStringLiteral("Option_TestMode");
@@ -30,8 +33,6 @@ int codeIIEntry()
     return Fields::PageLayout::codeEntry(Registers::CodeIIRegister, 0);
 }
 
-constexpr int StandbyStrobe = 2;
-constexpr int PllStrobe = 3;
 
 } // namespace
 

@@ -16,12 +16,17 @@
 #include "link/BoardCommands.h"
 #include "link/Connection.h"
 #include "link/RadioStatus.h"
+#include "link/StrobeCommands.h"
 #include "registers/RegisterAddresses.h"
 #include "registers/WriteDispatcher.h"
 
 namespace Tavrik::Rf {
 
 namespace {
+
+constexpr int IdleStrobe = Link::StrobeCommands::IdleStrobe;
+constexpr int StandbyStrobe = Link::StrobeCommands::StandbyStrobe;
+constexpr int PllStrobe = Link::StrobeCommands::PllStrobe;
 
 using Controls::indexedName;
 
@@ -39,10 +44,6 @@ constexpr int Vcc = 0x10;
 constexpr int Rcc = 0x20;
 constexpr int Adcc = 0x40;
 
-// Strobe buttons Cmd_Strobe(n).
-constexpr int IdleStrobe = 1;
-constexpr int StandbyStrobe = 2;
-constexpr int PllStrobe = 3;
 
 constexpr int WritesPerGroup = 5;
 constexpr int ChannelMaximum = 255;
