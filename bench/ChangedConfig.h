@@ -1,7 +1,14 @@
 #pragma once
 // A configuration in which every register, bank entry and text moved to another value in its range.
+#include "files/AtomicWrite.h"
 #include "files/ConfigFormat.h"
 #include "registers/RegisterFile.h"
+
+#include <QDir>
+#include <QString>
+
+#include <array>
+#include <optional>
 
 namespace Tavrik::Bench {
 
@@ -20,6 +27,17 @@ inline Files::ConfigData everythingChanged(Files::ConfigData data)
     for (QString& text : data.keyData)
         text = "C3";
     return data;
+}
+
+// Writes `data` as a.cfg and everythingChanged(data) as b.cfg into the folder, for opening in turn;
+// nothing when either cannot be written.
+inline std::optional<std::array<QString, 2>> writeAlternatingConfigs(const Files::ConfigData& data, const QDir& folder)
+{
+    const std::array<QString, 2> paths = {folder.filePath(QStringLiteral("a.cfg")), folder.filePath(QStringLiteral("b.cfg"))};
+    if (Files::writeFileAtomically(paths[0], Files::writeConfig(data))
+        || Files::writeFileAtomically(paths[1], Files::writeConfig(everythingChanged(data))))
+        return std::nullopt;
+    return paths;
 }
 
 } // namespace Tavrik::Bench

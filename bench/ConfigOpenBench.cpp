@@ -41,12 +41,12 @@ int main(int argc, char** argv)
     tool.startUp(folder.path());
 
     const Files::ConfigData startUp = tool.configFile().current();
-    const std::array<QString, 2> paths = {folder.filePath("a.cfg"), folder.filePath("b.cfg")};
-    if (Files::writeFileAtomically(paths[0], Files::writeConfig(startUp))
-        || Files::writeFileAtomically(paths[1], Files::writeConfig(Bench::everythingChanged(startUp)))) {
+    const auto written = Bench::writeAlternatingConfigs(startUp, QDir(folder.path()));
+    if (!written) {
         std::fprintf(stderr, "cannot write the configurations\n");
         return 1;
     }
+    const std::array<QString, 2>& paths = *written;
 
     constexpr int Rounds = 400;
     const int runsBefore = tool.fields().handlerRuns();

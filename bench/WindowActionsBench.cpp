@@ -71,12 +71,12 @@ int main(int argc, char** argv)
 
     // Opening two configurations in turn, every number and text differing between them.
     const Files::ConfigData startUp = tool.configFile().current();
-    const std::array<QString, 2> paths = {folder.filePath("a.cfg"), folder.filePath("b.cfg")};
-    if (Files::writeFileAtomically(paths[0], Files::writeConfig(startUp))
-        || Files::writeFileAtomically(paths[1], Files::writeConfig(Bench::everythingChanged(startUp)))) {
+    const auto written = Bench::writeAlternatingConfigs(startUp, QDir(folder.path()));
+    if (!written) {
         std::fprintf(stderr, "cannot write the configurations\n");
         return 1;
     }
+    const std::array<QString, 2>& paths = *written;
     const auto open = [&](int round) { return tool.configFile().openConfigFile(paths[size_t((round + 1) % 2)]); };
     timeInWindow(4, open);
     const auto [openMedian, openWorst] = timeInWindow(100, open);

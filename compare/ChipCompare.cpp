@@ -12,6 +12,17 @@ namespace Tavrik::Compare {
 
 namespace {
 
+// The page a place goes out with: ROMP page 8 is the low byte of the field on page 7 and goes out
+// with it; every byte of the DSSS9 block goes out with page 9.
+int writtenPage(const ComparePoint& point)
+{
+    if (point.kind == PointKind::RompPage && point.page == 8)
+        return 7;
+    if (point.kind == PointKind::Dsss9)
+        return 9;
+    return point.page;
+}
+
 constexpr int Dsss9Bytes = 32;
 const QString Caption = QStringLiteral("Read All");
 
@@ -112,8 +123,7 @@ bool ChipCompare::writeRow(const CompareRow& row)
     case PointKind::DaspPage:
         return m_pages.writeDaspPage(point.page);
     case PointKind::RompPage:
-        // Page 8 is the low byte of the field on page 7 and goes out with it.
-        return m_pages.writeRompPage(point.page == 8 ? 7 : point.page);
+        return m_pages.writeRompPage(writtenPage(point));
     case PointKind::CodePage:
         return m_pages.Cmd_DSSS_W(point.index);
     case PointKind::Dsss9:
@@ -136,10 +146,7 @@ int ChipCompare::writeDifferences()
         if (!row.differs())
             continue;
         const ComparePoint& point = row.point;
-        const int page = point.kind == PointKind::RompPage && point.page == 8 ? 7
-                         : point.kind == PointKind::Dsss9                    ? 9
-                                                                              : point.page;
-        if (done.insert({point.address, page}).second) {
+        if (done.insert({point.address, writtenPage(point)}).second) {
             ++writes;
             if (!writeRow(row))
                 ++m_failedWrites;

@@ -146,9 +146,10 @@ Binding observeInOrder(Controls::Control& control, QWidget* widget, std::functio
         PendingSteps due = std::move(*pending);
         *pending = PendingSteps();
         UpdateGuard guard(*updating);
+        // A notice that cannot be stepped (refresh) left no steps: the whole refresh follows.
         bool refreshAll = due.refresh;
         for (const NoticeStep& step : due.steps) {
-            if (refreshAll || !step()) {
+            if (!step()) {
                 refreshAll = true;
                 break;
             }
